@@ -1,0 +1,245 @@
+#include "FakeClock.h"
+#include "core/MessageDisplay.h"
+#include "core/MessengerCore.h"
+#include "core/RandomSource.h"
+#include "core/Scheduler.h"
+
+#include <QtTest>
+
+namespace {
+
+class FakeDisplay final : public MessageDisplay {
+public:
+    void ShowMessageWindow() override
+    {
+        ++shows;
+        visible = true;
+    }
+    void HideMessageWindow() override { visible = false; }
+    int shows = 0;
+    bool visible = false;
+};
+
+struct Fixture {
+    Fixture()
+    {
+        core.tables = BuildChoiceTables();
+        core.applied.DelayIndex = 1;
+        core.applied.DelaySeconds = 5;
+        core.applied.DurationIndex = 1;
+        core.applied.DurationMs = 50;
+        core.applied.WholeDay = true;
+        core.applied.FromIndex = 8;
+        core.applied.ToIndex = 18;
+        core.applied.AutoRestart = true;
+        core.state.StartDate = clock.date;
+        scheduler.SetDisplay(&display);
+    }
+    // Runs ticks until one flashes; returns how many it took, or -1.
+    int TicksToFlash(int limit = 1000)
+    {
+        const int before = display.shows;
+        for (int i = 1; i <= limit; ++i) {
+            scheduler.OnTick();
+            if (display.shows != before)
+                return i;
+        }
+        return -1;
+    }
+
+    FakeClock clock;
+    RandomSource random {1};
+    MessengerCore core {clock, random};
+    FakeDisplay display;
+    Scheduler scheduler {core};
+};
+
+} // namespace
+
+class TestScheduler : public QObject {
+    Q_OBJECT
+private slots:
+    void timersArePrecise()
+    {
+        Fixture f;
+        QCOMPARE(f.scheduler.Timer1.interval(), 910);
+        QCOMPARE(f.scheduler.Timer1.timerType(), Qt::PreciseTimer);
+        QCOMPARE(f.scheduler.Timer2.timerType(), Qt::PreciseTimer);
+        QVERIFY(!f.scheduler.Timer1.isActive());
+        QVERIFY(!f.scheduler.Timer2.isActive());
+    }
+
+    void dueEveryDelayPlusOneTicks_data()
+    {
+        QTest::addColumn<int>("delaySeconds");
+        QTest::newRow("3 sec") << 3;
+        QTest::newRow("5 sec") << 5;
+        QTest::newRow("1 min") << 60;
+        QTest::newRow("10 min") << 600;
+    }
+    void dueEveryDelayPlusOneTicks()
+    {
+        QFETCH(int, delaySeconds);
+        Fixture f;
+        f.core.applied.DelaySeconds = static_cast<qint16>(delaySeconds);
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(f.TicksToFlash(), delaySeconds + 1);
+            QCOMPARE(f.core.state.TickCount, qint16(0));
+        }
+    }
+
+    void remainderAfterStopIsKept()
+    {
+        Fixture f;
+        f.core.state.TickCount = 4; // as left by a stop two ticks before the due one
+        QCOMPARE(f.TicksToFlash(), 2);
+    }
+
+    void flashArmsAndHideTimerHides()
+    {
+        Fixture f;
+        f.core.applied.DurationMs = 750;
+        f.scheduler.CheckAndShowMessage();
+        QVERIFY(f.display.visible);
+        QVERIFY(f.scheduler.Timer2.isActive());
+        QCOMPARE(f.scheduler.Timer2.interval(), 750);
+        f.scheduler.OnHideTimer();
+        QVERIFY(!f.display.visible);
+        QVERIFY(!f.scheduler.Timer2.isActive());
+    }
+
+    void hideTimerFiresForReal()
+    {
+        Fixture f;
+        f.core.applied.DurationMs = 10;
+        f.scheduler.CheckAndShowMessage();
+        QVERIFY(f.display.visible);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
+        QVERIFY(!f.scheduler.Timer2.isActive());
+    }
+
+    void displayTimeCountsFromOnScreen()
+    {
+        Fixture f;
+        f.core.applied.DurationMs = 300;
+        f.scheduler.CheckAndShowMessage();
+        QTest::qWait(200);
+        QVERIFY(f.display.visible);
+        f.display.onOnScreen(); // drawn late: the full display time starts now
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
+        QVERIFY2(shown.elapsed() >= 290, qPrintable(QString::number(shown.elapsed())));
+    }
+
+    void timeOfDay_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("at the start hour") << 8 << 18 << QTime(8, 0, 0) << false;
+        QTest::newRow("a second after") << 8 << 18 << QTime(8, 0, 1) << true;
+        QTest::newRow("last second") << 8 << 18 << QTime(17, 59, 59) << true;
+        QTest::newRow("at the end hour") << 8 << 18 << QTime(18, 0, 0) << false;
+        QTest::newRow("before") << 8 << 18 << QTime(7, 59, 59) << false;
+        QTest::newRow("same hours") << 9 << 9 << QTime(9, 30, 0) << false;
+        QTest::newRow("reversed, no wrap past midnight") << 20 << 6 << QTime(23, 0, 0) << false;
+        QTest::newRow("reversed, early morning") << 20 << 6 << QTime(1, 0, 0) << false;
+        QTest::newRow("from unselected") << -1 << 18 << QTime(12, 0, 0) << false;
+        QTest::newRow("to past the table") << 8 << 24 << QTime(12, 0, 0) << false;
+    }
+    void timeOfDay()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QTime, now);
+        QFETCH(bool, shows);
+        Fixture f;
+        f.core.applied.WholeDay = false;
+        f.core.applied.FromIndex = static_cast<qint16>(from);
+        f.core.applied.ToIndex = static_cast<qint16>(to);
+        f.clock.time = now;
+        f.scheduler.CheckAndShowMessage();
+        QCOMPARE(f.display.shows, shows ? 1 : 0);
+
+        // The whole day ignores the hours, even broken ones.
+        f.core.applied.WholeDay = true;
+        f.scheduler.CheckAndShowMessage();
+        QCOMPARE(f.display.shows, shows ? 2 : 1);
+    }
+
+    void nextDay_data()
+    {
+        QTest::addColumn<int>("daysLater");
+        QTest::addColumn<bool>("autoRestart");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("same day") << 0 << false << true;
+        QTest::newRow("next day, no restart") << 1 << false << false;
+        QTest::newRow("next day, restart") << 1 << true << true;
+        QTest::newRow("clock set back a day") << -1 << false << false;
+    }
+    void nextDay()
+    {
+        QFETCH(int, daysLater);
+        QFETCH(bool, autoRestart);
+        QFETCH(bool, shows);
+        Fixture f;
+        f.core.applied.AutoRestart = autoRestart;
+        f.clock.date = f.core.state.StartDate.addDays(daysLater);
+        f.scheduler.CheckAndShowMessage();
+        QCOMPARE(f.display.shows, shows ? 1 : 0);
+    }
+
+    void fontDialogSkipsButCounts()
+    {
+        Fixture f;
+        int hooks = 0;
+        f.scheduler.DueTickHook = [&] { ++hooks; };
+        f.core.state.FontDialogOpen = true;
+        for (int i = 0; i < 6 * 3; ++i)
+            f.scheduler.OnTick();
+        QCOMPARE(f.display.shows, 0);
+        QCOMPARE(hooks, 0);
+        QCOMPARE(f.core.state.TickCount, qint16(0));
+        f.core.state.FontDialogOpen = false;
+        QCOMPARE(f.TicksToFlash(), 6); // a full interval after the last skipped due tick
+        QCOMPARE(hooks, 1);
+    }
+
+    void hookRunsEvenWhenNothingFlashes()
+    {
+        Fixture f;
+        int hooks = 0;
+        f.scheduler.DueTickHook = [&] { ++hooks; };
+        f.core.applied.WholeDay = false;
+        f.clock.time = QTime(3, 0, 0);
+        f.scheduler.CheckAndShowMessage();
+        QCOMPARE(hooks, 1);
+        QCOMPARE(f.display.shows, 0);
+    }
+
+    void unusableTimingNeverFlashes_data()
+    {
+        QTest::addColumn<int>("delaySeconds");
+        QTest::addColumn<int>("durationMs");
+        QTest::newRow("no display time") << 5 << 0;
+        QTest::newRow("negative display time") << 5 << -10;
+        QTest::newRow("no interval") << 0 << 50;
+    }
+    void unusableTimingNeverFlashes()
+    {
+        QFETCH(int, delaySeconds);
+        QFETCH(int, durationMs);
+        Fixture f;
+        f.core.applied.DelaySeconds = static_cast<qint16>(delaySeconds);
+        f.core.applied.DurationMs = static_cast<qint16>(durationMs);
+        for (int i = 0; i < 20; ++i)
+            f.scheduler.OnTick();
+        QCOMPARE(f.display.shows, 0);
+        QVERIFY(!f.scheduler.Timer2.isActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduler)
+#include "test_scheduler.moc"

@@ -1,0 +1,216 @@
+#include "core/Records.h"
+#include "settings/SettingsFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+AppliedSettings DefaultApplied()
+{
+    AppliedSettings a;
+    a.DelayIndex = Defaults::DelayIndex;
+    a.DurationIndex = Defaults::DurationIndex;
+    a.WholeDay = Defaults::WholeDay;
+    a.FromIndex = Defaults::FromIndex;
+    a.ToIndex = Defaults::ToIndex;
+    a.PositionIndex = Defaults::PositionIndex;
+    a.AutoRestart = Defaults::AutoRestart;
+    a.KeepMinimized = Defaults::KeepMinimized;
+    return a;
+}
+
+const QByteArray DefaultFile = "\"Tavrinel Messages Are Helpful\"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n"
+                               "#TRUE#\r\n#FALSE#\r\n";
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAreByteForByte()
+    {
+        QCOMPARE(SettingsFile::Encode(QString::fromLatin1(InitialSuggestion), DefaultApplied()), DefaultFile);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("commas") << "Calm, clear, kind";
+        QTest::newRow("quotes") << "He said \"yes\", twice \"\"";
+        QTest::newRow("80 characters") << QString(80, QLatin1Char('x'));
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Ruhig bleiben – ça va, ÄÖÜ ß 你好");
+        QTest::newRow("leading blanks") << "   spaced";
+        QTest::newRow("only blanks") << "   ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("#TRUE#") << "#TRUE#";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, text);
+        AppliedSettings a;
+        a.DelayIndex = 25;
+        a.DurationIndex = -1;
+        a.WholeDay = false;
+        a.Timely = true;
+        a.FromIndex = 23;
+        a.ToIndex = 0;
+        a.PositionIndex = 5;
+        a.AutoRestart = false;
+        a.KeepMinimized = true;
+        const QByteArray bytes = SettingsFile::Encode(text, a);
+        QString readText;
+        AppliedSettings b;
+        QCOMPARE(SettingsFile::Decode(bytes, readText, b), 10);
+        QCOMPARE(readText, text);
+        QCOMPARE(b, a);
+    }
+
+    void eightyCharactersGiveAnEightyTwoCharacterLine()
+    {
+        const QByteArray bytes = SettingsFile::Encode(QString(80, QLatin1Char('a')), DefaultApplied());
+        QCOMPARE(bytes.indexOf("\r\n"), 82);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("valuesRead");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("delayIndex");
+        QTest::addColumn<bool>("wholeDay");
+
+        QTest::newRow("defaults") << DefaultFile << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
+        QByteArray lf = DefaultFile;
+        lf.replace("\r\n", "\n");
+        QTest::newRow("LF line ends") << lf << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
+        QByteArray cr = DefaultFile;
+        cr.replace("\r\n", "\r");
+        QTest::newRow("CR line ends") << cr << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
+        QTest::newRow("no final line end") << DefaultFile.chopped(2) << 10 << "Tavrinel Messages Are Helpful" << 1
+                                           << true;
+        QTest::newRow("blanks around values")
+            << QByteArray("  \"hi\"  \r\n 7 \r\n\t1\r\n #FALSE# \r\n#TRUE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
+            << "hi" << 7 << false;
+        QTest::newRow("commas separate values")
+            << QByteArray("\"a, b\",3,1\r\n#TRUE#,#FALSE#\r\n8,18,0\r\n#TRUE#,#FALSE#\r\n") << 10 << "a, b" << 3 << true;
+        QTest::newRow("unquoted text ends at a comma")
+            << QByteArray("hello, world\r\n2\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
+            << "hello" << 0 << false;
+        QTest::newRow("both option flags false")
+            << QByteArray("\"x\"\r\n1\r\n1\r\n#FALSE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10 << "x"
+            << 1 << false;
+        QTest::newRow("flags in any case")
+            << QByteArray("\"x\"\r\n1\r\n1\r\n#true#\r\n#False#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10 << "x"
+            << 1 << true;
+        QTest::newRow("cut after line 3") << QByteArray("\"x\"\r\n4\r\n1\r\n") << 3 << "x" << 4 << false;
+        QTest::newRow("empty") << QByteArray() << 0 << "" << 0 << false;
+        QTest::newRow("number where a flag belongs")
+            << QByteArray("\"x\"\r\n1\r\n1\r\n1\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 3 << "x" << 1
+            << false;
+        QTest::newRow("flag where a number belongs")
+            << QByteArray("\"x\"\r\n#TRUE#\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
+            << "x" << 0 << false;
+        QTest::newRow("word for a number")
+            << QByteArray("\"x\"\r\nfive\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1 << "x"
+            << 0 << false;
+        QTest::newRow("past 16 bits")
+            << QByteArray("\"x\"\r\n32768\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
+            << "x" << 0 << false;
+        QTest::newRow("16-bit edges")
+            << QByteArray("\"x\"\r\n-32768\r\n32767\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n")
+            << 10 << "x" << -32768 << true;
+        QTest::newRow("minus one and out of range are well formed")
+            << QByteArray("\"x\"\r\n-1\r\n40\r\n#TRUE#\r\n#FALSE#\r\n-5\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
+            << "x" << -1 << true;
+        QTest::newRow("empty line for a number")
+            << QByteArray("\"x\"\r\n\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1 << "x"
+            << 0 << false;
+        QTest::newRow("unterminated quote") << QByteArray("\"never closed\r\n1\r\n") << 1 << "never closed\r\n1\r\n"
+                                            << 0 << false;
+        QTest::newRow("Latin-1 text") << QByteArray("\"caf\xe9\"\r\n1\r\n") << 2 << QString::fromUtf8("café") << 1
+                                      << false;
+        QTest::newRow("garbage after closing quote")
+            << QByteArray("\"a\"junk\r\n2\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
+            << "a" << 2 << true;
+        QTest::newRow("extra lines are ignored") << DefaultFile + "junk\r\n" << 10 << "Tavrinel Messages Are Helpful"
+                                                 << 1 << true;
+    }
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, valuesRead);
+        QFETCH(QString, text);
+        QFETCH(int, delayIndex);
+        QFETCH(bool, wholeDay);
+        QString readText;
+        AppliedSettings a;
+        QCOMPARE(SettingsFile::Decode(bytes, readText, a), valuesRead);
+        QCOMPARE(readText, text);
+        QCOMPARE(a.DelayIndex, delayIndex);
+        QCOMPARE(a.WholeDay, wholeDay);
+    }
+
+    void writeIsWholeAndReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/folder/tavrinel.txt");
+        QVERIFY(SettingsFile::IsMissingOrEmpty(path));
+        QVERIFY(SettingsFile::Write(path, DefaultFile).ok);
+        QByteArray bytes;
+        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QCOMPARE(bytes, DefaultFile);
+        QVERIFY(!SettingsFile::IsMissingOrEmpty(path));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(dir.filePath("sub/folder")).entryList(QDir::Files), QStringList {"tavrinel.txt"});
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel.txt");
+        QVERIFY(SettingsFile::Write(path, DefaultFile).ok);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const SettingsFile::Result r = SettingsFile::Write(path, "other");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (r.ok)
+            QSKIP("running as a user that ignores permissions");
+        QVERIFY(!r.error.isEmpty());
+        QByteArray bytes;
+        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QCOMPARE(bytes, DefaultFile);
+    }
+
+    void awkwardPaths()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        // A folder in the file's place is neither read nor overwritten.
+        QVERIFY(QDir(dir.path()).mkdir("tavrinel.txt"));
+        const QString folder = dir.filePath("tavrinel.txt");
+        QVERIFY(!SettingsFile::IsMissingOrEmpty(folder));
+        QVERIFY(!SettingsFile::Read(folder, bytes).ok);
+        QVERIFY(!SettingsFile::Write(folder, DefaultFile).ok);
+        QVERIFY(!SettingsFile::Read(dir.filePath("missing.txt"), bytes).ok);
+    }
+
+    void largeFileIsReadOnlyInPart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(DefaultFile);
+        f.write(QByteArray(4 * 1024 * 1024, 'z'));
+        f.close();
+        QByteArray bytes;
+        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QCOMPARE(bytes.size(), SettingsFile::MaxReadBytes);
+        QString text;
+        AppliedSettings a;
+        QCOMPARE(SettingsFile::Decode(bytes, text, a), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settingsfile.moc"
