@@ -12,8 +12,7 @@ struct MessengerCore {
     MessengerCore(Clock& clockSource, RandomSource& randomSource)
         : clock(clockSource)
         , random(randomSource)
-    {
-    }
+    { }
 
     ChoiceTables tables;
     AppliedSettings applied;

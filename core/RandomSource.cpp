@@ -4,8 +4,7 @@
 
 RandomSource::RandomSource(std::uint64_t seed)
     : m_engine(seed)
-{
-}
+{ }
 
 std::uint64_t RandomSource::ClockSeed()
 {

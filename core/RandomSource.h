@@ -8,6 +8,7 @@ class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed);
     static std::uint64_t ClockSeed();
+    void Seed(std::uint64_t seed) { m_engine.seed(seed); }
 
     // Uniform in [0, 1); never 1.0, so an index computed from it stays in its table.
     double Next();

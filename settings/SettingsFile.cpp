@@ -26,8 +26,7 @@ class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
         : m_bytes(bytes)
-    {
-    }
+    { }
 
     // The raw bytes of the next value, or nothing when the file has ended.
     std::optional<QByteArray> Next()
@@ -215,7 +214,8 @@ Result Write(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return {false, QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()))};
+        return {
+            false, QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()))};
     if (info.isDir())
         return {false, QStringLiteral("a folder of that name is in the way")};
     QSaveFile file(path);

@@ -48,10 +48,10 @@ struct Fixture {
     }
 
     FakeClock clock;
-    RandomSource random {1};
-    MessengerCore core {clock, random};
+    RandomSource random{1};
+    MessengerCore core{clock, random};
     FakeDisplay display;
-    Scheduler scheduler {core};
+    Scheduler scheduler{core};
 };
 
 } // namespace

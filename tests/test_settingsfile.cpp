@@ -87,13 +87,14 @@ private slots:
         QByteArray cr = DefaultFile;
         cr.replace("\r\n", "\r");
         QTest::newRow("CR line ends") << cr << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
-        QTest::newRow("no final line end") << DefaultFile.chopped(2) << 10 << "Tavrinel Messages Are Helpful" << 1
-                                           << true;
+        QTest::newRow("no final line end")
+            << DefaultFile.chopped(2) << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
         QTest::newRow("blanks around values")
-            << QByteArray("  \"hi\"  \r\n 7 \r\n\t1\r\n #FALSE# \r\n#TRUE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
-            << "hi" << 7 << false;
+            << QByteArray("  \"hi\"  \r\n 7 \r\n\t1\r\n #FALSE# \r\n#TRUE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n")
+            << 10 << "hi" << 7 << false;
         QTest::newRow("commas separate values")
-            << QByteArray("\"a, b\",3,1\r\n#TRUE#,#FALSE#\r\n8,18,0\r\n#TRUE#,#FALSE#\r\n") << 10 << "a, b" << 3 << true;
+            << QByteArray("\"a, b\",3,1\r\n#TRUE#,#FALSE#\r\n8,18,0\r\n#TRUE#,#FALSE#\r\n") << 10 << "a, b" << 3
+            << true;
         QTest::newRow("unquoted text ends at a comma")
             << QByteArray("hello, world\r\n2\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
             << "hello" << 0 << false;
@@ -112,14 +113,14 @@ private slots:
             << QByteArray("\"x\"\r\n#TRUE#\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
             << "x" << 0 << false;
         QTest::newRow("word for a number")
-            << QByteArray("\"x\"\r\nfive\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1 << "x"
-            << 0 << false;
-        QTest::newRow("past 16 bits")
-            << QByteArray("\"x\"\r\n32768\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
+            << QByteArray("\"x\"\r\nfive\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 1
             << "x" << 0 << false;
-        QTest::newRow("16-bit edges")
-            << QByteArray("\"x\"\r\n-32768\r\n32767\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n")
-            << 10 << "x" << -32768 << true;
+        QTest::newRow("past 16 bits") << QByteArray(
+            "\"x\"\r\n32768\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n")
+                                      << 1 << "x" << 0 << false;
+        QTest::newRow("16-bit edges") << QByteArray(
+            "\"x\"\r\n-32768\r\n32767\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n")
+                                      << 10 << "x" << -32768 << true;
         QTest::newRow("minus one and out of range are well formed")
             << QByteArray("\"x\"\r\n-1\r\n40\r\n#TRUE#\r\n#FALSE#\r\n-5\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
             << "x" << -1 << true;
@@ -133,8 +134,8 @@ private slots:
         QTest::newRow("garbage after closing quote")
             << QByteArray("\"a\"junk\r\n2\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n") << 10
             << "a" << 2 << true;
-        QTest::newRow("extra lines are ignored") << DefaultFile + "junk\r\n" << 10 << "Tavrinel Messages Are Helpful"
-                                                 << 1 << true;
+        QTest::newRow("extra lines are ignored") << DefaultFile + "junk\r\n"
+                                                 << 10 << "Tavrinel Messages Are Helpful" << 1 << true;
     }
     void decode()
     {
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(bytes, DefaultFile);
         QVERIFY(!SettingsFile::IsMissingOrEmpty(path));
         // No temporary file is left beside it.
-        QCOMPARE(QDir(dir.filePath("sub/folder")).entryList(QDir::Files), QStringList {"tavrinel.txt"});
+        QCOMPARE(QDir(dir.filePath("sub/folder")).entryList(QDir::Files), QStringList{"tavrinel.txt"});
     }
 
     void failedWriteKeepsTheOldFile()
