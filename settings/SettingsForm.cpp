@@ -154,6 +154,14 @@ void SettingsForm::BuildControls()
     const std::initializer_list<QWidget*> order{AutoSuggestion, ComboDelay, ComboMs, ComboFrom, ComboTo, ComboPos,
         Action, CheckAutoRestart, OptionWholeDay, OptionTimely, CheckClose, CommandSetDef, CommandApply, CommandRandom,
         cmdFont, cmdHelp};
+    // Tab reaches only the selected option button, in the place of the pair.
+    const auto optionFocus = [this] {
+        OptionWholeDay->setFocusPolicy(OptionWholeDay->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        OptionTimely->setFocusPolicy(OptionTimely->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(OptionWholeDay, &QRadioButton::toggled, this, optionFocus);
+    optionFocus();
+
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
         if (previous)
