@@ -3,6 +3,7 @@
 #include "OnTop.h"
 #include "Placement.h"
 #include "Records.h"
+#include "platform/WindowSystem.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -51,6 +52,9 @@ void MsgForm::ApplyInitialStyle()
     palette.setColor(QPalette::Window, QColor(255, 255, 255));
     AutoSuggestion->setPalette(palette);
     AutoSuggestion->setAutoFillBackground(true);
+    // Loading the font at the first flash would eat into its display time.
+    QPixmap warm(size());
+    render(&warm);
 }
 
 void MsgForm::PlaceMessageWindow()
@@ -80,12 +84,14 @@ void MsgForm::HideMessageWindow()
 
 bool MsgForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The expose of the mapped bar is painted and sent to the display right after this returns:
-    // from here on the user can see the text.
-    if (event->type() == QEvent::Expose && m_awaitingScreen && windowHandle()->isExposed()) {
-        m_awaitingScreen = false;
-        if (onOnScreen)
-            onOnScreen();
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::Expose || !m_awaitingScreen || !windowHandle()->isExposed())
+        return QWidget::eventFilter(watched, event);
+    // Let the window paint and send its contents first; only then can the user see the text, so
+    // only then does the display time start.
+    m_awaitingScreen = false;
+    static_cast<QObject*>(watched)->event(event);
+    WindowSystem::Flush();
+    if (onOnScreen)
+        onOnScreen();
+    return true;
 }

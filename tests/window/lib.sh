@@ -1,0 +1,93 @@
+# Shared helpers of the real-window tests. Waits poll a condition until it holds or a deadline
+# passes; nothing waits a fixed time.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS COMMAND...: until COMMAND succeeds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.02
+    done
+}
+
+# wait_line SECONDS FILE PATTERN: until a line of FILE matches PATTERN (extended regex).
+wait_line() {
+    wait_for "$1" grep -sqE "$3" "$2"
+}
+
+# lines_at_least FILE PATTERN N: FILE has N lines matching PATTERN (for wait_for).
+lines_at_least() {
+    [ "$(grep -sEc "$2" "$1")" -ge "$3" ]
+}
+
+# The top-level window (child of the root) that holds a window: its frame under a window manager.
+toplevel_of() {
+    local w=$1 parent
+    while :; do
+        parent=$(xwininfo -id "$w" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        if [ "$parent" = "$(root_id)" ] || [ -z "$parent" ]; then
+            echo "$w"
+            return
+        fi
+        w=$parent
+    done
+}
+
+root_id() {
+    xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# Position of a window among the root's children as xwininfo lists them: from the top down.
+stack_index() {
+    local target
+    target=$(printf '0x%x' "$(($1))")
+    xwininfo -root -children | grep -E '^ +0x[0-9a-f]+ ' | awk '{print $1}' | grep -n -x "$target" | cut -d: -f1
+}
+
+geometry_of() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") $(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
+}
+
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+is_viewable_named() {
+    local w
+    w=$(window_named "$1")
+    [ -n "$w" ] && is_viewable "$w"
+}
+
+is_unmapped() {
+    ! is_viewable "$1"
+}
+
+focus_is() {
+    [ "$(focus_id)" = "$(printf '0x%x' "$(($1))")" ]
+}
+
+focus_id() {
+    printf '0x%x' "$(xdotool getwindowfocus)"
+}
+
+# The first window whose name is exactly NAME.
+window_named() {
+    xdotool search --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# Runs on exit: ends the background processes of the test.
+TEST_PIDS=()
+end_processes() {
+    for pid in "${TEST_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap end_processes EXIT

@@ -1,0 +1,90 @@
+// A separate X client that reports when a named top-level window is mapped, drawn and unmapped,
+// with monotonic timestamps in milliseconds:
+//   ready
+//   map 0x... 1234.567
+//   drawn 0x... 1234.890      (first damage to its contents after the map)
+//   unmap 0x... 1240.001
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+
+namespace {
+
+double NowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+std::string Name(Display* display, Window window)
+{
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(display, window, &name) && name) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+// Windows come and go while we look at them; a vanished one is no reason to stop watching.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: mapwatch WINDOW-NAME\n");
+        return 2;
+    }
+    const std::string wanted = argv[1];
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "mapwatch: cannot open the display\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    int damageEvent = 0, damageError = 0;
+    const bool haveDamage = XDamageQueryExtension(display, &damageEvent, &damageError);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::printf("ready\n");
+
+    std::map<Window, Damage> damages;
+    std::map<Window, bool> awaitingDraw;
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        const double t = NowMs();
+        if (event.type == MapNotify && Name(display, event.xmap.window) == wanted) {
+            const Window w = event.xmap.window;
+            std::printf("map 0x%lx %.3f\n", w, t);
+            if (haveDamage && !damages.count(w))
+                damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
+            awaitingDraw[w] = true;
+        } else if (event.type == UnmapNotify && !event.xunmap.send_event && damages.count(event.xunmap.window)) {
+            // The synthetic copy a client sends when it withdraws a window is not a second unmap.
+            std::printf("unmap 0x%lx %.3f\n", event.xunmap.window, t);
+            awaitingDraw[event.xunmap.window] = false;
+        } else if (haveDamage && event.type == damageEvent + XDamageNotify) {
+            const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            XDamageSubtract(display, damage->damage, None, None);
+            if (awaitingDraw[damage->drawable]) {
+                awaitingDraw[damage->drawable] = false;
+                std::printf("drawn 0x%lx %.3f\n", damage->drawable, t);
+            }
+        }
+    }
+}
