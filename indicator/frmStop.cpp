@@ -10,7 +10,7 @@ frmStop::frmStop(QWidget* parent)
     , iconStop(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmStop"));
-    setWindowTitle(QStringLiteral("Tavrinel Messenger"));
+    setWindowTitle(QStringLiteral("Tavrinel Badge"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setGeometry(133, 385, 57, 73);

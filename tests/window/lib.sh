@@ -91,3 +91,7 @@ end_processes() {
     wait 2>/dev/null || true
 }
 trap end_processes EXIT
+
+test_geometry() {
+    [ "$(geometry_of "$1")" = "$2" ]
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The program on a real desktop with a fresh configuration folder: its window appears with its
+# title, inner size and place, nothing is written until Apply Changes, which writes the default
+# file byte for byte.
+# Usage: test_app.sh PROGRAM
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+program=$1
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
+
+"$program" & TEST_PIDS+=($!)
+wait_for 30 is_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
+form=$(window_named "Tavrinel Messenger v1.0.0")
+[ "$(geometry_of "$form")" = "217,150 509x513" ] || fail "settings window at $(geometry_of "$form")"
+wait_for 10 focus_is "$form" || fail "the settings window has no focus"
+[ -e "$XDG_CONFIG_HOME" ] && fail "start-up wrote into the configuration folder: $(ls -R "$XDG_CONFIG_HOME")"
+
+# Apply Changes: the button lies at 200, 208 in the settings frame, which lies at 56, 200.
+xdotool mousemove $((217 + 56 + 200 + 40)) $((150 + 200 + 208 + 12)) click 1
+file="$XDG_CONFIG_HOME/tavrinel.txt"
+wait_for 20 test -s "$file" || fail "Apply Changes wrote no settings file"
+printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/expected"
+cmp "$file" "$work/expected" || fail "the settings file differs: $(od -c "$file" | head)"
+[ "$(ls -A "$XDG_CONFIG_HOME")" = "tavrinel.txt" ] || fail "left beside the file: $(ls -A "$XDG_CONFIG_HOME")"
+
+# Closing the settings window ends the program.
+xdotool windowactivate --sync "$form" key alt+F4
+pid=${TEST_PIDS[0]}
+wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program went on running after its window closed"
+echo "app test passed"

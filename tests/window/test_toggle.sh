@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start and stop with real clicks: the Start button starts flashes at the chosen interval, the badge
+# appears without taking the focus, a click on it stops them, a left drag moves it and a right one
+# does not, and a click outside its round outline reaches the window below.
+# Usage: test_toggle.sh PROGRAM CLICKTARGET MAPWATCH
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+program=$1 clicktarget=$2 mapwatch=$3
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
+# "3 sec" for 250 ms at the screen centre.
+printf '"Glimpse"\r\n0\r\n5\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$XDG_CONFIG_HOME/tavrinel.txt"
+
+"$clicktarget" "$work/below.log" 0 0 1024 768 "Below" & TEST_PIDS+=($!)
+wait_line 20 "$work/below.log" '^focus edit$' || fail "the window below never showed"
+"$mapwatch" "Tavrinel Message" >"$work/map.log" & TEST_PIDS+=($!)
+wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
+
+"$program" & TEST_PIDS+=($!)
+wait_for 30 is_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
+form=$(window_named "Tavrinel Messenger v1.0.0")
+wait_for 10 focus_is "$form" || fail "the settings window has no focus"
+
+# Start: the button lies at 214, 472, 81 x 33.
+xdotool mousemove $((217 + 214 + 40)) $((150 + 472 + 16)) click 1
+wait_for 30 is_viewable_named "Tavrinel Badge" || fail "the badge never showed"
+badge=$(window_named "Tavrinel Badge")
+[ "$(geometry_of "$badge")" = "133,385 57x73" ] || fail "badge at $(geometry_of "$badge")"
+focus_is "$form" || fail "the badge took the focus"
+
+wait_for 30 lines_at_least "$work/map.log" '^map ' 3 || fail "fewer than three flashes: $(cat "$work/map.log")"
+gaps=$(awk '/^map /{ if (last) printf "%.0f ", $3 - last; last = $3 }' "$work/map.log")
+for gap in $gaps; do
+    [ "$gap" -ge 3540 ] && [ "$gap" -le 3900 ] || fail "flashes $gaps ms apart, wanted 3640"
+done
+
+# A click on the badge stops the messenger.
+xdotool mousemove $((133 + 32)) $((385 + 47)) click 1
+stopped_at=$(grep -c '^map ' "$work/map.log")
+# Absence can only be shown by waiting: two whole intervals without a flash.
+sleep 8
+[ "$(grep -c '^map ' "$work/map.log")" -le $((stopped_at + 1)) ] || fail "flashes went on after the badge was clicked"
+stopped_at=$(grep -c '^map ' "$work/map.log")
+
+# A left drag moves the badge by the pointer's travel, and does not toggle.
+xdotool mousemove 165 432 mousedown 1
+# Away from the settings window, so that the window below the badge is the click target.
+for step in 1 2 3 4 5; do xdotool mousemove $((165 - 20 * step)) $((432 + 30 * step)); done
+xdotool mouseup 1
+wait_for 10 test_geometry "$badge" "33,535 57x73" || fail "left drag left the badge at $(geometry_of "$badge")"
+# A right drag does not.
+xdotool mousemove 65 582 mousedown 3
+for step in 1 2 3 4 5; do xdotool mousemove $((65 + 20 * step)) $((582 + 10 * step)); done
+xdotool mouseup 3
+# A short left drag after it: once that has moved the badge, the right drag has been handled too.
+xdotool mousemove 65 582 mousedown 1 mousemove 75 582 mousemove 85 582 mouseup 1
+wait_for 10 test_geometry "$badge" "53,535 57x73" || fail "right drag moved the badge: $(geometry_of "$badge")"
+
+# Outside the outline, the badge's corner lets the click through to the window below.
+xdotool mousemove $((53 + 2)) $((535 + 2)) click 1
+wait_line 10 "$work/below.log" "^press $((53 + 2)) $((535 + 2))\$" || fail "the click beside the badge was swallowed"
+xdotool mousemove $((53 + 55)) $((535 + 70)) click 1
+wait_line 10 "$work/below.log" "^press $((53 + 55)) $((535 + 70))\$" || fail "the click beside the badge was swallowed"
+[ "$(grep -c '^map ' "$work/map.log")" -le $((stopped_at + 1)) ] || fail "a drag or a click outside the badge started the messenger"
+echo "toggle test passed (flashes $gaps ms apart)"
