@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     InstallFontSubstitutes();
-    // Arguments: position index, display time in ms, number of flashes (0: until killed), window title.
+    // Arguments: position index, display time in ms, number of flashes (0: until killed), window title,
+    // and a period in ms that, when given, replaces the tick (for measuring many flashes quickly).
     const int position = argc > 1 ? atoi(argv[1]) : 0;
     const int duration = argc > 2 ? atoi(argv[2]) : 50;
     const int flashes = argc > 3 ? atoi(argv[3]) : 1;
@@ -45,7 +46,14 @@ int main(int argc, char* argv[])
     });
     // The first flash at once, the rest on the real tick.
     QTimer::singleShot(0, &scheduler, &Scheduler::CheckAndShowMessage);
-    core.state.TickCount = 0;
-    scheduler.Timer1.start();
+    QTimer period;
+    if (argc > 5 && atoi(argv[5]) > 0) {
+        period.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::CheckAndShowMessage);
+        period.start(atoi(argv[5]));
+    } else {
+        core.state.TickCount = 0;
+        scheduler.Timer1.start();
+    }
     return app.exec();
 }

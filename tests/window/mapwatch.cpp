@@ -1,9 +1,11 @@
 // A separate X client that reports when a named top-level window is mapped, drawn and unmapped,
 // with monotonic timestamps in milliseconds:
 //   ready
+//   exec 1200.000 PID         (with -- COMMAND: when the command was started, and its process)
 //   map 0x... 1234.567
-//   drawn 0x... 1234.890      (first damage to its contents after the map)
+//   drawn 0x... 1234.890      (each damage to its contents while it is mapped)
 //   unmap 0x... 1240.001
+// Windows inside a window manager's frames are seen too.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -12,6 +14,8 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,7 +48,7 @@ int IgnoreErrors(Display*, XErrorEvent*)
 int main(int argc, char* argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: mapwatch WINDOW-NAME\n");
+        std::fprintf(stderr, "usage: mapwatch WINDOW-NAME [-- COMMAND ARGS...]\n");
         return 2;
     }
     const std::string wanted = argv[1];
@@ -61,6 +65,15 @@ int main(int argc, char* argv[])
     XSync(display, False);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("ready\n");
+    if (argc > 3 && std::strcmp(argv[2], "--") == 0) {
+        const double started = NowMs();
+        const pid_t child = fork();
+        if (child == 0) {
+            execvp(argv[3], argv + 3);
+            _exit(127);
+        }
+        std::printf("exec %.3f %d\n", started, static_cast<int>(child));
+    }
 
     std::map<Window, Damage> damages;
     std::map<Window, bool> awaitingDraw;
@@ -68,7 +81,10 @@ int main(int argc, char* argv[])
         XEvent event;
         XNextEvent(display, &event);
         const double t = NowMs();
-        if (event.type == MapNotify && Name(display, event.xmap.window) == wanted) {
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            // A window manager's frame: its client's map is reported to the frame.
+            XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+        } else if (event.type == MapNotify && Name(display, event.xmap.window) == wanted) {
             const Window w = event.xmap.window;
             std::printf("map 0x%lx %.3f\n", w, t);
             if (haveDamage && !damages.count(w))
@@ -81,10 +97,8 @@ int main(int argc, char* argv[])
         } else if (haveDamage && event.type == damageEvent + XDamageNotify) {
             const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, damage->damage, None, None);
-            if (awaitingDraw[damage->drawable]) {
-                awaitingDraw[damage->drawable] = false;
+            if (awaitingDraw[damage->drawable])
                 std::printf("drawn 0x%lx %.3f\n", damage->drawable, t);
-            }
         }
     }
 }

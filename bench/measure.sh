@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs on the X server that bench/run.sh starts. Usage: measure.sh BUILD-DIR
+set -euo pipefail
+build=$1
+barprobe=$build/tests/window/barprobe
+mapwatch=$build/tests/window/mapwatch
+flashes=${FLASHES:-20}
+durations=${DURATIONS:-"10 50 100 150 200 250 300 350 400 450 500 550 600 650 700 750"}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+echo "## Tick"
+"$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
+tick_pid=$!
+
+echo "## Flash fidelity ($flashes flashes each; error = time on screen - display time, ms)"
+echo "| display time | mapped: median | mapped: worst | painted to hidden: median | painted to hidden: worst | map to last paint: worst | never painted |"
+echo "|---|---|---|---|---|---|---|"
+for d in $durations; do
+    "$mapwatch" "Tavrinel Message" >"$work/map.log" &
+    watch_pid=$!
+    until grep -q '^ready' "$work/map.log" 2>/dev/null; do sleep 0.05; done
+    "$barprobe" 0 "$d" "$flashes" "Tavrinel Message" 1000
+    sleep 0.2
+    kill "$watch_pid"
+    wait "$watch_pid" 2>/dev/null || true
+    awk -v d="$d" '
+        function abs(x) { return x < 0 ? -x : x }
+        function median(a, n,   i, j, t) {
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        /^map /   { m = $3; drawn = 0 }
+        /^drawn / { drawn = $3 }   # the last paint before the unmap: the text as the user sees it
+        /^unmap / {
+            n++; mapped[n] = $3 - m - d; if (abs(mapped[n]) > abs(wm)) wm = mapped[n]
+            if (drawn) { k++; seen[k] = $3 - drawn - d; if (abs(seen[k]) > abs(ws)) ws = seen[k]; if (drawn - m > wd) wd = drawn - m }
+            else never++
+        }
+        END {
+            printf "| %d ms | %+.2f | %+.2f | %+.2f | %+.2f | %.2f | %d of %d |\n", d, median(mapped, n), wm,
+                   k ? median(seen, k) : 0, ws, wd, never, n
+        }' "$work/map.log"
+done
+
+wait "$tick_pid"
+echo
+echo "## Tick over ${TICKS:-100} ticks"
+cat "$work/tick.txt"
+
+echo
+echo "## Start-up to the first mapped window, and resident memory 2 s later (${RUNS:-10} runs each, median)"
+export XDG_CONFIG_HOME="$work/config"
+measure_start() { # NAME COMMAND...
+    local name=$1
+    shift
+    "$mapwatch" "$name" -- "$@" >"$work/start.log" &
+    local watch_pid=$!
+    until grep -q '^map ' "$work/start.log" 2>/dev/null; do sleep 0.01; done
+    sleep 2
+    local pid
+    pid=$(awk '/^exec /{print $3}' "$work/start.log")
+    local rss
+    rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
+    awk -v rss="$rss" '/^exec /{e = $2} /^map /{printf "%.1f %d\n", $3 - e, rss; exit}' "$work/start.log"
+    kill "$pid" "$watch_pid" 2>/dev/null || true
+    wait "$watch_pid" 2>/dev/null || true
+}
+for _ in $(seq 1 "${RUNS:-10}"); do
+    measure_start "Tavrinel Messenger v1.0.0" "$build/tavrinel-messenger" >>"$work/program.txt"
+    measure_start "Minimal Qt Window" "$build/bench/bench_minimal" >>"$work/minimal.txt"
+done
+summary() {
+    sort -n "$1" | awk '{t[NR] = $1; r[NR] = $2} END {m = int((NR + 1) / 2); printf "%.1f %d\n", t[m], r[m]}'
+}
+read -r pt pr < <(summary "$work/program.txt")
+read -r mt mr < <(summary "$work/minimal.txt")
+echo "| program | start-up (ms) | resident memory (KiB) |"
+echo "|---|---|---|"
+echo "| tavrinel-messenger | $pt | $pr |"
+echo "| minimal Qt window | $mt | $mr |"
+awk -v pt="$pt" -v mt="$mt" -v pr="$pr" -v mr="$mr" 'BEGIN{printf "| ratio | %.2f | %.2f |\n", pt / mt, pr / mr}'

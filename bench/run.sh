@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds an optimised tree and runs every benchmark on a private X server with openbox.
+# Figures go to standard output as Markdown tables (copy them into bench/README.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench
+tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench"
