@@ -69,14 +69,18 @@ measure_start() { # NAME COMMAND...
 for _ in $(seq 1 "${RUNS:-10}"); do
     measure_start "Tavrinel Messenger v1.0.0" "$build/tavrinel-messenger" >>"$work/program.txt"
     measure_start "Minimal Qt Window" "$build/bench/bench_minimal" >>"$work/minimal.txt"
+    measure_start "Minimal Qt Window" "$build/bench/bench_minimal" --label >>"$work/label.txt"
 done
 summary() {
     sort -n "$1" | awk '{t[NR] = $1; r[NR] = $2} END {m = int((NR + 1) / 2); printf "%.1f %d\n", t[m], r[m]}'
 }
 read -r pt pr < <(summary "$work/program.txt")
 read -r mt mr < <(summary "$work/minimal.txt")
+read -r lt lr < <(summary "$work/label.txt")
 echo "| program | start-up (ms) | resident memory (KiB) |"
 echo "|---|---|---|"
 echo "| tavrinel-messenger | $pt | $pr |"
 echo "| minimal Qt window | $mt | $mr |"
-awk -v pt="$pt" -v mt="$mt" -v pr="$pr" -v mr="$mr" 'BEGIN{printf "| ratio | %.2f | %.2f |\n", pt / mt, pr / mr}'
+echo "| minimal Qt window with one label | $lt | $lr |"
+awk -v pt="$pt" -v mt="$mt" -v pr="$pr" -v mr="$mr" 'BEGIN{printf "| ratio to the empty window | %.2f | %.2f |\n", pt / mt, pr / mr}'
+awk -v pt="$pt" -v lt="$lt" -v pr="$pr" -v lr="$lr" 'BEGIN{printf "| ratio to the window with a label | %.2f | %.2f |\n", pt / lt, pr / lr}'

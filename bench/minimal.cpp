@@ -1,5 +1,7 @@
-// The floor: a Qt Widgets program that shows one empty window and waits.
+// The floor: a Qt Widgets program that shows one empty window and waits. With --label the window
+// holds one line of text, which shows what drawing any text costs.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -8,6 +10,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal Qt Window"));
     window.resize(509, 513);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--label"))
+        (new QLabel(QStringLiteral("Tavrinel Messages Are Helpful"), &window))->move(20, 20);
     window.show();
     return app.exec();
 }

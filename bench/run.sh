@@ -6,4 +6,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench
-tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench"
+quiet() { grep -v -E 'XDG_RUNTIME_DIR|XIO|after [0-9]+ requests|X connection|X11 connection' || true; }
+tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench" 2>&1 | quiet
+echo
+echo "## Schedule fidelity"
+bench/schedule.sh "$PWD/build-bench" 2>&1 | quiet
+echo
+echo "## Cost"
+tests/window/with-x.sh bash bench/cost.sh "$PWD/build-bench" 2>&1 | quiet

@@ -52,7 +52,18 @@ void MsgForm::ApplyInitialStyle()
     palette.setColor(QPalette::Window, QColor(255, 255, 255));
     AutoSuggestion->setPalette(palette);
     AutoSuggestion->setAutoFillBackground(true);
-    // Loading the font at the first flash would eat into its display time.
+}
+
+void MsgForm::SetText(const QString& text)
+{
+    AutoSuggestion->setText(text);
+    Prepare();
+}
+
+void MsgForm::Prepare()
+{
+    // Drawn once off screen, so that loading the font and its glyphs does not eat into the first
+    // flash's display time.
     QPixmap warm(size());
     render(&warm);
 }

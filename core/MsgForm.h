@@ -18,6 +18,10 @@ public:
     MsgForm(const AppliedSettings& applied, RandomSource& random);
 
     void ApplyInitialStyle();
+    // Sets the message, ready to flash.
+    void SetText(const QString& text);
+    // To be called after a change of the label's font.
+    void Prepare();
     void PlaceMessageWindow();
     void ShowMessageWindow() override;
     void HideMessageWindow() override;

@@ -71,7 +71,7 @@ void Toggle::ToggleMessenger(int mode)
         indicator.show();
     MsgForm& message = m_form.MessageWindow();
     message.setEnabled(false);
-    message.AutoSuggestion->setText(m_form.AutoSuggestion->text());
+    message.SetText(m_form.AutoSuggestion->text());
     if (mode == 1)
         PlayLaunchMessages();
     m_form.Action->setText(QStringLiteral("Stop"));

@@ -11,6 +11,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A private X server and window manager for the real-window tests, X tools to check them from
     # outside, and the libraries of the X client that watches the bar.
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev)
+    # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
+    packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -14,3 +14,12 @@ cmake --build build-test
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_BENCH=OFF \
+    -DTAVRINEL_WERROR="$werror"
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# A short fuzzing run of the settings reader (longer ones: tests/fuzz/run.sh SECONDS).
+tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"

@@ -33,6 +33,7 @@ void SettingsForm::SetMessageFont()
         palette.setColor(QPalette::WindowText, color);
         palette.setColor(QPalette::Window, QColor(255, 255, 255));
         label->setPalette(palette);
+        m_msgForm->Prepare();
 
         AutoSuggestion->setFont(font);
         palette = AutoSuggestion->palette();

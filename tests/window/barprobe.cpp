@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     // Arguments: position index, display time in ms, number of flashes (0: until killed), window title,
-    // and a period in ms that, when given, replaces the tick (for measuring many flashes quickly).
+    // a period in ms that, when given, replaces the tick (for measuring many flashes quickly), and the
+    // interval in seconds of the tick.
     const int position = argc > 1 ? atoi(argv[1]) : 0;
     const int duration = argc > 2 ? atoi(argv[2]) : 50;
     const int flashes = argc > 3 ? atoi(argv[3]) : 1;
@@ -28,14 +29,14 @@ int main(int argc, char* argv[])
     core.tables = BuildChoiceTables();
     core.applied.WholeDay = true;
     core.applied.AutoRestart = true;
-    core.applied.DelaySeconds = 3;
+    core.applied.DelaySeconds = static_cast<qint16>(argc > 6 ? atoi(argv[6]) : 3);
     core.applied.DurationMs = static_cast<qint16>(duration);
     core.applied.PositionIndex = static_cast<qint16>(position);
     MsgForm bar(core.applied, random);
     bar.ApplyInitialStyle();
     if (argc > 4)
         bar.setWindowTitle(QString::fromLocal8Bit(argv[4]));
-    bar.AutoSuggestion->setText(QStringLiteral("Tavrinel Messages Are Helpful"));
+    bar.SetText(QStringLiteral("Tavrinel Messages Are Helpful"));
     Scheduler scheduler(core);
     scheduler.SetDisplay(&bar);
 
