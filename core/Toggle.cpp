@@ -10,6 +10,7 @@
 #include "settings/SettingsForm.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,8 +73,15 @@ void Toggle::ToggleMessenger(int mode)
     MsgForm& message = m_form.MessageWindow();
     message.setEnabled(false);
     message.SetText(m_form.AutoSuggestion->text());
-    if (mode == 1)
+    // A press on Start or on the badge made while the launch plays would otherwise wait in the
+    // queue and stop the messenger the moment it starts.
+    const bool launch = mode == 1;
+    const bool actionHadFocus = m_form.Action->hasFocus();
+    if (launch) {
+        m_form.Action->setEnabled(false);
+        indicator.setEnabled(false);
         PlayLaunchMessages();
+    }
     m_form.Action->setText(QStringLiteral("Stop"));
     state.Running = true;
     state.StartDate = core.clock.Today();
@@ -82,6 +90,13 @@ void Toggle::ToggleMessenger(int mode)
     m_form.Timers().Timer1.start();
     if (!saved.ok)
         ShowMessage(&m_form, m_form.SaveFailureText(saved));
+    if (launch) {
+        QCoreApplication::processEvents();
+        m_form.Action->setEnabled(true);
+        indicator.setEnabled(true);
+        if (actionHadFocus)
+            m_form.Action->setFocus();
+    }
     if (m_form.CheckClose->checkState() == Qt::Checked)
         m_form.setWindowState(m_form.windowState() | Qt::WindowMinimized);
 }

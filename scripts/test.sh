@@ -21,5 +21,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=O
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
+# A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
+bench/soak.sh build-test "${SOAK_MINUTES:-2}"
+
 # A short fuzzing run of the settings reader (longer ones: tests/fuzz/run.sh SECONDS).
 tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"

@@ -184,6 +184,32 @@ private slots:
         QCOMPARE(f.FileBytes(), QByteArray(DefaultFileBytes).replace("\r\n1\r\n1\r\n", "\r\n0\r\n0\r\n"));
     }
 
+    void applyWhileTheBarShowsLetsThatFlashEnd()
+    {
+        FormFixture f;
+        f.form.StartUp();
+        f.form.ComboMs->setCurrentIndex(4); // 200 ms
+        f.form.CommandApply->click();
+        f.form.Toggler().ToggleMessenger(2);
+        f.form.Timers().CheckAndShowMessage();
+        QVERIFY(f.form.MessageWindow().isVisible());
+        const QPoint shownAt = f.form.MessageWindow().pos();
+        f.form.ComboMs->setCurrentIndex(15);
+        f.form.ComboPos->setCurrentIndex(1);
+        f.form.CommandApply->click();
+        QCOMPARE(f.form.MessageWindow().pos(), shownAt);
+        QCOMPARE(f.form.Timers().Timer2.interval(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.form.MessageWindow().isVisible(), 2000);
+        QCOMPARE(f.FileBytes(),
+            QByteArray(DefaultFileBytes)
+                .replace("\r\n1\r\n1\r\n#TRUE#", "\r\n1\r\n15\r\n#TRUE#")
+                .replace("\r\n18\r\n0\r\n", "\r\n18\r\n1\r\n"));
+        // The next flash takes the new values.
+        f.form.Timers().CheckAndShowMessage();
+        QCOMPARE(f.form.MessageWindow().pos(), QPoint(0, 0));
+        QCOMPARE(f.form.Timers().Timer2.interval(), 750);
+    }
+
     void applyWithoutASelectionExplainsAndChangesNothing()
     {
         const QByteArray damaged = "\"x\"\r\n-1\r\n3\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n";

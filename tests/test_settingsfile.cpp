@@ -1,6 +1,8 @@
 #include "core/Records.h"
 #include "settings/SettingsFile.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -193,6 +195,29 @@ private slots:
         QVERIFY(!SettingsFile::Read(folder, bytes).ok);
         QVERIFY(!SettingsFile::Write(folder, DefaultFile).ok);
         QVERIFY(!SettingsFile::Read(dir.filePath("missing.txt"), bytes).ok);
+    }
+
+    void killedWhileSavingLeavesOneWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel.txt");
+        AppliedSettings a;
+        a.DelayIndex = 1;
+        const QByteArray first = SettingsFile::Encode(QStringLiteral("short"), a);
+        a.DelayIndex = 25;
+        const QByteArray second = SettingsFile::Encode(QString(80, QLatin1Char('L')), a);
+        QRandomGenerator random(7);
+        for (int round = 0; round < 25; ++round) {
+            QProcess saver;
+            saver.start(QStringLiteral(TAVRINEL_SAVESTRESS), {path});
+            QVERIFY(saver.waitForReadyRead(10000));
+            QTest::qSleep(static_cast<int>(random.bounded(30)));
+            saver.kill();
+            QVERIFY(saver.waitForFinished(10000));
+            QByteArray bytes;
+            QVERIFY(SettingsFile::Read(path, bytes).ok);
+            QVERIFY2(bytes == first || bytes == second, bytes.constData());
+        }
     }
 
     void largeFileIsReadOnlyInPart()

@@ -173,6 +173,31 @@ private slots:
         QVERIFY2(took >= 2390 && took < 4000, qPrintable(QString::number(took)));
     }
 
+    void pressesDuringTheLaunchAreDropped()
+    {
+        FormFixture f;
+        f.form.StartUp();
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        f.form.Action->setFocus();
+        // Queued now, handled only once the start has returned: as presses made during the launch.
+        const QPoint centre = f.form.Action->rect().center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(f.form.Action,
+                new QMouseEvent(type, QPointF(centre), f.form.Action->mapToGlobal(QPointF(centre)), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        }
+        f.form.Action->click();
+        QCoreApplication::processEvents();
+        QVERIFY(f.core.state.Running);
+        QCOMPARE(f.form.Action->text(), QStringLiteral("Stop"));
+        QVERIFY(f.form.Action->isEnabled());
+        QCOMPARE(f.form.focusWidget(), f.form.Action);
+        // Afterwards a press stops it as usual.
+        QTest::mouseClick(f.form.Action, Qt::LeftButton);
+        QVERIFY(!f.core.state.Running);
+    }
+
     void failedSaveStillStartsAndSaysSo()
     {
         FormFixture f;

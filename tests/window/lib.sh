@@ -95,3 +95,16 @@ trap end_processes EXIT
 test_geometry() {
     [ "$(geometry_of "$1")" = "$2" ]
 }
+
+# Any viewable window whose name is exactly NAME (hidden helper windows may share the name).
+viewable_named() {
+    local w
+    for w in $(xdotool search --name "^$1\$" 2>/dev/null); do
+        is_viewable "$w" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+has_viewable_named() {
+    viewable_named "$1" >/dev/null
+}

@@ -1,0 +1,27 @@
+// Saves two different settings files in turn, as fast as it can, until it is killed.
+#include "core/Records.h"
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    AppliedSettings a;
+    a.DelayIndex = 1;
+    const QByteArray first = SettingsFile::Encode(QStringLiteral("short"), a);
+    a.DelayIndex = 25;
+    const QByteArray second = SettingsFile::Encode(QString(80, QLatin1Char('L')), a);
+    for (unsigned long i = 0;; ++i) {
+        if (!SettingsFile::Write(path, i % 2 ? second : first).ok)
+            return 1;
+        if (i == 0) {
+            std::puts("ready");
+            std::fflush(stdout);
+        }
+    }
+}
