@@ -47,6 +47,7 @@ void Toggle::ToggleMessenger(int mode)
         m_form.Action->setText(QStringLiteral("Start"));
         indicator.SetRunningLook(false);
         m_form.Timers().Timer1.stop();
+        emit m_form.RunningChanged(false);
         return;
     }
 
@@ -88,6 +89,7 @@ void Toggle::ToggleMessenger(int mode)
     m_form.repaint();
     const SettingsFile::Result saved = m_form.SaveSettings();
     m_form.Timers().Timer1.start();
+    emit m_form.RunningChanged(true);
     if (!saved.ok)
         ShowMessage(&m_form, m_form.SaveFailureText(saved));
     if (launch) {

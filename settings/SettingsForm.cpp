@@ -315,6 +315,14 @@ void SettingsForm::KeepMinimizedRule()
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+void SettingsForm::BringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void SettingsForm::closeEvent(QCloseEvent* event)
 {
     // Nothing may go on flashing once the window that controls it is gone.

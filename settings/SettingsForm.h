@@ -84,6 +84,12 @@ public:
     QLabel* lblMsg;
     QPushButton* Action;
 
+    // Brings the window back from wherever it is, minimized included.
+    void BringToFront();
+
+signals:
+    void RunningChanged(bool running);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -5,3 +5,9 @@
 // Where the settings file lives on this system. Chosen once, at start; everything else takes
 // the path as a parameter.
 QString DefaultSettingsPath();
+
+// The XDG autostart entry that starts the program at login.
+QString DefaultAutostartEntryPath();
+
+// Where the single-instance lock and socket live.
+QString DefaultRuntimeFolder();

@@ -12,15 +12,20 @@ def spark(x, y, cx, cy, r):
     return dx ** 0.5 + dy ** 0.5 <= 1.0
 
 
+GREY = False
+
+
 def pixel(x, y, cx, cy, radius):
     d = math.hypot(x - cx, y - cy)
     if d > radius:
         return None
     if spark(x, y, cx, cy, radius * 0.78):
-        return (255, 214, 64)
+        return (200, 200, 200) if GREY else (255, 214, 64)
     if d > radius - max(1.5, radius * 0.09):
-        return (214, 226, 255)
+        return (214, 214, 214) if GREY else (214, 226, 255)
     t = d / radius
+    if GREY:
+        return (int(70 + 30 * t),) * 3
     return (int(22 + 30 * t), int(40 + 40 * t), int(120 + 50 * t))
 
 
@@ -64,3 +69,7 @@ def write_png(path, size, raw):
 # The badge picture sits so that the badge's round outline falls on the disc.
 write_png("resources/badge.png", 40, render(40, 24.0, 23.0, 18.0, (0, 0, 0, 0)))
 write_png("resources/tavrinel-messenger.png", 64, render(64, 32.0, 32.0, 30.0, (0, 0, 0, 0)))
+# The tray mirrors the running state: the lit spark while running, a grey one while stopped.
+write_png("resources/tray-running.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))
+GREY = True
+write_png("resources/tray-stopped.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))

@@ -1,8 +1,15 @@
 #include "WindowSystem.h"
 
+#include <QString>
+
 namespace WindowSystem {
 
 // Painting reaches the screen synchronously on the other supported window systems.
 void Flush() { }
+
+bool ChoosePlatform(QString&)
+{
+    return true;
+}
 
 } // namespace WindowSystem

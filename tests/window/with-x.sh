@@ -38,5 +38,8 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
 
 unset WAYLAND_DISPLAY
+# A runtime folder of its own, so that programs of tests running side by side never meet.
+export XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 "$@"
