@@ -10,18 +10,33 @@
 #include "settings/SettingsPath.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSystemTrayIcon>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
+// A Wayland session whose compositor answers and for which Qt has its platform plugin.
+bool CanShowOnWayland()
+{
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        return false;
+    const QString socket
+        = QDir::isAbsolutePath(display) ? display : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display);
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return QFileInfo::exists(socket) && !plugins.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty();
+}
+
 int NoUsableDisplay(int argc, char* argv[], const QString& reason)
 {
     std::fprintf(stderr, "%s\n", qPrintable(reason));
-    // Say it in a window too where a Wayland session can show one.
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "wayland;offscreen");
+    // Say it in a window too where the session can show one.
+    if (CanShowOnWayland()) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
         QApplication app(argc, argv);
         ShowMessage(nullptr, reason);
     }

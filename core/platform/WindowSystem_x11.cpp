@@ -18,7 +18,7 @@ void Flush()
 bool ChoosePlatform(QString& reason)
 {
     // A platform chosen by hand (the tests' offscreen one, say) is left alone.
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
     // A Wayland client can neither keep a window on top nor place it nor show it without the
     // focus everywhere, so the program always runs on X11, under Wayland through XWayland.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 1024x768) with the openbox window manager.
+# Runs a command on a private X server (Xvfb, 1024x768 unless XVFB_SCREEN says otherwise) with the
+# openbox window manager.
 # Usage: with-x.sh COMMAND [ARGS...]; DISPLAY is set for the command.
 set -euo pipefail
 
@@ -18,7 +19,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the given descriptor once it is ready.
 exec {displayfd}>"$workdir/display"
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
 x_pid=$!
 for _ in $(seq 1 200); do
     [ -s "$workdir/display" ] && break
