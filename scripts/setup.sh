@@ -13,6 +13,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
+    # Validating and building the package.
+    packages+=(desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()

@@ -24,5 +24,8 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
 bench/soak.sh build-test "${SOAK_MINUTES:-2}"
 
+# The .deb: built, validated, installed, started and removed again.
+scripts/package-test.sh
+
 # A short fuzzing run of the settings reader (longer ones: tests/fuzz/run.sh SECONDS).
 tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"

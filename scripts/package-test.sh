@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the .deb, validates the desktop entry and the AppStream file, installs the package,
+# starts the installed program on a private X server and sees its window, and removes the package.
+# Usage: scripts/package-test.sh   (root or sudo; changes the system's packages for a moment)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+
+desktop-file-validate packaging/tavrinel-messenger.desktop
+appstreamcli validate --no-net packaging/org.tavrinel.Messenger.metainfo.xml
+
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DTAVRINEL_BUILD_TESTS=OFF -DTAVRINEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-package
+(cd build-package && cpack -G DEB >/dev/null)
+deb=$(ls build-package/tavrinel-messenger_*.deb)
+echo "package: $deb"
+dpkg-deb --field "$deb" Depends
+dpkg-deb --contents "$deb" | awk '{print $6}'
+
+if dpkg-query -W tavrinel-messenger >/dev/null 2>&1; then
+    echo "tavrinel-messenger is installed already; not touching it" >&2
+    exit 1
+fi
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
+trap 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq tavrinel-messenger >/dev/null' EXIT
+desktop-file-validate /usr/share/applications/tavrinel-messenger.desktop
+
+cat >"build-package/installed.sh" <<'EOS'
+set -euo pipefail
+. tests/window/lib.sh
+export XDG_CONFIG_HOME=$(mktemp -d)
+/usr/bin/tavrinel-messenger & TEST_PIDS+=($!)
+wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the installed program showed no window"
+echo "installed program showed its settings window"
+EOS
+tests/window/with-x.sh bash build-package/installed.sh 2>&1 | grep -v XDG_RUNTIME_DIR
