@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -66,16 +67,21 @@ int main(int argc, char* argv[])
     SettingsForm form(core, DefaultSettingsPath());
     QObject::connect(&instance, &SingleInstance::showRequested, &form, &SettingsForm::BringToFront);
 
+    // The tray is looked for once the window is up: the look-up may ask the session bus, and the
+    // window should not wait for it.
     std::unique_ptr<Tray> tray;
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    QTimer::singleShot(500, &form, [&tray, &form] {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            return;
         tray = std::make_unique<Tray>(DefaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
         QObject::connect(tray.get(), &Tray::toggleRequested, &form, [&form] { form.Toggler().ToggleMessenger(2); });
         QObject::connect(tray.get(), &Tray::showRequested, &form, &SettingsForm::BringToFront);
         QObject::connect(tray.get(), &Tray::quitRequested, &form, &QWidget::close);
         QObject::connect(tray.get(), &Tray::problem, &form, [&form](const QString& text) { ShowMessage(&form, text); });
         QObject::connect(&form, &SettingsForm::RunningChanged, tray.get(), &Tray::SetRunning);
+        tray->SetRunning(form.Core().state.Running);
         tray->Show();
-    }
+    });
 
     form.StartUp();
     form.PlaceInitially();

@@ -9,25 +9,23 @@ minute=${MINUTE:-60}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# CPU nanoseconds and context switches of a process, all threads together.
+# CPU nanoseconds and context switches of each thread of a process: "tid ns switches" lines.
 counters() {
-    local pid=$1 ns=0 switches=0 t
-    for t in /proc/"$pid"/task/*; do
-        ns=$((ns + $(cut -d' ' -f1 "$t/schedstat")))
-        switches=$((switches + $(awk '/ctxt_switches/{s += $2} END {print s}' "$t/status")))
-    done
-    echo "$ns $switches"
+    local t
+    for t in /proc/"$1"/task/*; do
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat") $(awk '/ctxt_switches/{s += $2} END {print s}' "$t/status")"
+    done 2>/dev/null
 }
 rss() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
-# sample PID: CPU ms and wake-ups over $minute seconds, scaled to one minute.
+# sample PID: CPU ms and wake-ups over $minute seconds, scaled to one minute. Threads are matched
+# by id, so one that ends meanwhile takes nothing away; one that starts counts from zero.
 sample() {
-    local before after
-    before=$(counters "$1")
+    counters "$1" >"$work/before"
     sleep "$minute"
-    after=$(counters "$1")
-    awk -v b="$before" -v a="$after" -v s="$minute" 'BEGIN {
-        split(b, x, " "); split(a, y, " ")
-        printf "%.2f %.0f\n", (y[1] - x[1]) / 1e6 * 60 / s, (y[2] - x[2]) * 60 / s }'
+    counters "$1" >"$work/after"
+    awk -v s="$minute" 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next }
+        { dn += $2 - ns[$1]; ds += $3 - sw[$1] }
+        END { printf "%.2f %.0f\n", dn / 1e6 * 60 / s, ds * 60 / s }' "$work/before" "$work/after"
 }
 # The same, for a short while with the settings window in front and its text box blinking.
 sample_focused() {

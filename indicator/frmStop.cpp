@@ -56,16 +56,20 @@ bool frmStop::OnFace(QPoint pos) const
     return iconStop->geometry().contains(pos) || lblStop->geometry().contains(pos);
 }
 
-void frmStop::mousePressEvent(QMouseEvent* event)
+void frmStop::BeginPress(const QMouseEvent* event, bool secondOfPair)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     // Moved by hand from the press offset: the system move loop jumped under some window managers.
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressOffset = m_pressGlobal - pos();
     m_pressed = true;
     m_dragging = false;
-    m_secondPress = false;
+    m_secondPress = secondOfPair;
+}
+
+void frmStop::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        BeginPress(event, false);
 }
 
 void frmStop::mouseMoveEvent(QMouseEvent* event)
@@ -95,11 +99,7 @@ void frmStop::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     // The first click of the pair has toggled already; the second only opens the settings.
-    m_pressGlobal = event->globalPosition().toPoint();
-    m_pressOffset = m_pressGlobal - pos();
-    m_pressed = true;
-    m_dragging = false;
-    m_secondPress = true;
+    BeginPress(event, true);
     if (OnFace(event->position().toPoint()))
         emit faceDoubleClicked();
 }

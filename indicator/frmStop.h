@@ -32,6 +32,7 @@ protected:
 
 private:
     bool OnFace(QPoint pos) const;
+    void BeginPress(const QMouseEvent* event, bool secondOfPair);
 
     QPoint m_pressGlobal;
     QPoint m_pressOffset;
