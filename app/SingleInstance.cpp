@@ -16,7 +16,7 @@ SingleInstance::SingleInstance(const QString& folder)
     m_lock.setStaleLockTime(0);
 }
 
-bool SingleInstance::IsFirst()
+bool SingleInstance::isFirst()
 {
     if (m_lock.tryLock(0)) {
         // The socket of a crashed run may still be there.
@@ -36,11 +36,11 @@ bool SingleInstance::IsFirst()
         return true;
     }
     // Even when nobody answers, a second messenger must not start.
-    AskRunningToShow();
+    askRunningToShow();
     return false;
 }
 
-bool SingleInstance::AskRunningToShow()
+bool SingleInstance::askRunningToShow()
 {
     // The first instance may be a moment away from listening.
     const QDeadlineTimer deadline(3000);

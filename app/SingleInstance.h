@@ -14,13 +14,13 @@ public:
     explicit SingleInstance(const QString& folder);
 
     // True for the first instance. Otherwise the running one has been asked to show its window.
-    bool IsFirst();
+    bool isFirst();
 
 signals:
     void showRequested();
 
 private:
-    bool AskRunningToShow();
+    bool askRunningToShow();
 
     QString m_lockPath;
     QString m_socketPath;

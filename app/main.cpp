@@ -1,13 +1,13 @@
 #include "SingleInstance.h"
-#include "core/Clock.h"
-#include "core/MessengerCore.h"
-#include "core/RandomSource.h"
-#include "core/Toggle.h"
-#include "core/platform/WindowSystem.h"
-#include "indicator/Tray.h"
-#include "settings/MessageBox.h"
-#include "settings/SettingsForm.h"
-#include "settings/SettingsPath.h"
+#include "platform/WindowSystem.h"
+#include "rules/ChoiceTables.h"
+#include "rules/Clock.h"
+#include "rules/Places.h"
+#include "rules/RandomSource.h"
+#include "windows/MessageBox.h"
+#include "windows/Messenger.h"
+#include "windows/SettingsWindow.h"
+#include "windows/TrayIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@
 namespace {
 
 // A Wayland session whose compositor answers and for which Qt has its platform plugin.
-bool CanShowOnWayland()
+bool canShowOnWayland()
 {
     const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
@@ -32,14 +32,14 @@ bool CanShowOnWayland()
     return QFileInfo::exists(socket) && !plugins.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty();
 }
 
-int NoUsableDisplay(int argc, char* argv[], const QString& reason)
+int noUsableDisplay(int argc, char* argv[], const QString& reason)
 {
     std::fprintf(stderr, "%s\n", qPrintable(reason));
     // Say it in a window too where the session can show one.
-    if (CanShowOnWayland()) {
+    if (canShowOnWayland()) {
         qputenv("QT_QPA_PLATFORM", "wayland");
         QApplication app(argc, argv);
-        ShowMessage(nullptr, reason);
+        showMessage(nullptr, reason);
     }
     return 1;
 }
@@ -49,42 +49,45 @@ int NoUsableDisplay(int argc, char* argv[], const QString& reason)
 int main(int argc, char* argv[])
 {
     QString reason;
-    if (!WindowSystem::ChoosePlatform(reason))
-        return NoUsableDisplay(argc, argv, reason);
+    if (!WindowSystem::choosePlatform(reason))
+        return noUsableDisplay(argc, argv, reason);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrinel Messenger"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("tavrinel-messenger"));
 
-    SingleInstance instance(DefaultRuntimeFolder());
-    if (!instance.IsFirst())
+    SingleInstance instance(defaultRuntimeFolder());
+    if (!instance.isFirst())
         return 0;
 
+    const ChoiceTables tables = buildChoiceTables();
     SystemClock clock;
-    RandomSource random(RandomSource::ClockSeed());
-    MessengerCore core(clock, random);
-    SettingsForm form(core, DefaultSettingsPath());
-    QObject::connect(&instance, &SingleInstance::showRequested, &form, &SettingsForm::BringToFront);
+    RandomSource random(RandomSource::clockSeed());
+    SettingsWindow window(tables, random);
+    Messenger messenger(window, tables, clock, random, defaultSettingsPath());
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
 
     // The tray is looked for once the window is up: the look-up may ask the session bus, and the
     // window should not wait for it.
-    std::unique_ptr<Tray> tray;
-    QTimer::singleShot(500, &form, [&tray, &form] {
+    std::unique_ptr<TrayIcon> tray;
+    QTimer::singleShot(500, &window, [&tray, &window, &messenger] {
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             return;
-        tray = std::make_unique<Tray>(DefaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
-        QObject::connect(tray.get(), &Tray::toggleRequested, &form, [&form] { form.Toggler().ToggleMessenger(2); });
-        QObject::connect(tray.get(), &Tray::showRequested, &form, &SettingsForm::BringToFront);
-        QObject::connect(tray.get(), &Tray::quitRequested, &form, &QWidget::close);
-        QObject::connect(tray.get(), &Tray::problem, &form, [&form](const QString& text) { ShowMessage(&form, text); });
-        QObject::connect(&form, &SettingsForm::RunningChanged, tray.get(), &Tray::SetRunning);
-        tray->SetRunning(form.Core().state.Running);
-        tray->Show();
+        tray = std::make_unique<TrayIcon>(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
+        QObject::connect(tray.get(), &TrayIcon::toggleRequested, &messenger,
+            [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
+        QObject::connect(tray.get(), &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
+        QObject::connect(tray.get(), &TrayIcon::quitRequested, &window, &QWidget::close);
+        QObject::connect(
+            tray.get(), &TrayIcon::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
+        QObject::connect(&messenger, &Messenger::runningChanged, tray.get(), &TrayIcon::setRunning);
+        tray->setRunning(messenger.isRunning());
+        tray->show();
     });
 
-    form.StartUp();
-    form.PlaceInitially();
-    form.show();
+    messenger.startUp();
+    window.placeInitially();
+    window.show();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 // Periods of the scheduler's real tick over a number of ticks, and the drift of the due ticks
 // against (interval + 1) x 910 ms. Prints one line of figures.
-#include "core/Clock.h"
-#include "core/MessengerCore.h"
-#include "core/RandomSource.h"
-#include "core/Scheduler.h"
+#include "rules/ChoiceTables.h"
+#include "rules/Clock.h"
+#include "rules/Scheduler.h"
+#include "rules/Settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,23 +17,22 @@ int main(int argc, char* argv[])
     const int ticks = argc > 1 ? atoi(argv[1]) : 100;
 
     SystemClock clock;
-    RandomSource random(1);
-    MessengerCore core(clock, random);
-    core.tables = BuildChoiceTables();
-    core.applied.DelaySeconds = 600; // no due tick: only the tick itself is measured
-    Scheduler scheduler(core);
+    const ChoiceTables tables = buildChoiceTables();
+    AppliedSettings settings;
+    settings.intervalSeconds = 600; // no due tick: only the tick itself is measured
+    Scheduler scheduler(settings, tables, clock);
 
     QElapsedTimer elapsed;
     std::vector<double> stamps;
-    QObject::connect(&scheduler.Timer1, &QTimer::timeout, &app, [&] {
+    QObject::connect(&scheduler.tickTimer(), &QTimer::timeout, &app, [&] {
         stamps.push_back(static_cast<double>(elapsed.nsecsElapsed()) / 1e6);
         if (static_cast<int>(stamps.size()) > ticks) {
-            scheduler.Timer1.stop();
+            scheduler.tickTimer().stop();
             app.quit();
         }
     });
     elapsed.start();
-    scheduler.Timer1.start();
+    scheduler.tickTimer().start();
     app.exec();
 
     std::vector<double> periods;

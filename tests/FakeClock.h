@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Clock.h"
+#include "rules/Clock.h"
 
 class FakeClock final : public Clock {
 public:
-    QTime TimeOfDay() const override { return time; }
-    QDate Today() const override { return date; }
+    QTime timeOfDay() const override { return time; }
+    QDate today() const override { return date; }
 
     QTime time{12, 0, 0};
     QDate date{2026, 12, 22};

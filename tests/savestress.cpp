@@ -1,6 +1,6 @@
 // Saves two different settings files in turn, as fast as it can, until it is killed.
-#include "core/Records.h"
-#include "settings/SettingsFile.h"
+#include "rules/Settings.h"
+#include "rules/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,12 +12,12 @@ int main(int argc, char* argv[])
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     AppliedSettings a;
-    a.DelayIndex = 1;
-    const QByteArray first = SettingsFile::Encode(QStringLiteral("short"), a);
-    a.DelayIndex = 25;
-    const QByteArray second = SettingsFile::Encode(QString(80, QLatin1Char('L')), a);
+    a.intervalIndex = 1;
+    const QByteArray first = SettingsFile::encode(QStringLiteral("short"), a);
+    a.intervalIndex = 25;
+    const QByteArray second = SettingsFile::encode(QString(80, QLatin1Char('L')), a);
     for (unsigned long i = 0;; ++i) {
-        if (!SettingsFile::Write(path, i % 2 ? second : first).ok)
+        if (!SettingsFile::write(path, i % 2 ? second : first).ok)
             return 1;
         if (i == 0) {
             std::puts("ready");

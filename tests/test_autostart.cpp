@@ -1,4 +1,4 @@
-#include "settings/Autostart.h"
+#include "rules/Autostart.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,16 +27,16 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, exec);
-        QCOMPARE(Autostart::ExecQuoted(program), exec);
+        QCOMPARE(Autostart::execQuoted(program), exec);
     }
 
     void enableAndDisable()
     {
         QTemporaryDir dir;
         const QString entry = dir.filePath("config/autostart/tavrinel-messenger.desktop");
-        QVERIFY(!Autostart::IsEnabled(entry));
-        QVERIFY(Autostart::Enable(entry, "/usr/bin/tavrinel-messenger").ok);
-        QVERIFY(Autostart::IsEnabled(entry));
+        QVERIFY(!Autostart::isEnabled(entry));
+        QVERIFY(Autostart::enable(entry, "/usr/bin/tavrinel-messenger").ok);
+        QVERIFY(Autostart::isEnabled(entry));
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
@@ -44,9 +44,9 @@ private slots:
         QVERIFY(text.contains("\nType=Application\n"));
         QVERIFY(text.contains("\nExec=/usr/bin/tavrinel-messenger\n"));
         file.close();
-        QVERIFY(Autostart::Disable(entry).ok);
-        QVERIFY(!Autostart::IsEnabled(entry));
-        QVERIFY(Autostart::Disable(entry).ok); // nothing to remove is no failure
+        QVERIFY(Autostart::disable(entry).ok);
+        QVERIFY(!Autostart::isEnabled(entry));
+        QVERIFY(Autostart::disable(entry).ok); // nothing to remove is no failure
     }
 
     void unwritablePlaceFails()
@@ -55,7 +55,7 @@ private slots:
         QFile blocker(dir.filePath("autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SettingsFile::Result r = Autostart::Enable(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
+        const SettingsFile::Result r = Autostart::enable(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
     }

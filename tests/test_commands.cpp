@@ -1,7 +1,7 @@
-#include "FormFixture.h"
 #include "ModalWatcher.h"
-#include "core/Toggle.h"
-#include "settings/FontDialog.h"
+#include "WindowFixture.h"
+#include "windows/FontDialog.h"
+#include "windows/Messenger.h"
 
 #include <QFontComboBox>
 #include <QListWidget>
@@ -9,7 +9,7 @@
 
 namespace {
 
-void Pick(QListWidget* list, const QString& text)
+void pick(QListWidget* list, const QString& text)
 {
     const auto items = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!items.isEmpty(), qPrintable(text));
@@ -17,11 +17,11 @@ void Pick(QListWidget* list, const QString& text)
 }
 
 // Runs ticks by hand until the bar shows; how many it took, or -1.
-int TicksToFlash(FormFixture& f, int limit = 100)
+int ticksToFlash(WindowFixture& f, int limit = 100)
 {
     for (int i = 1; i <= limit; ++i) {
-        f.form.Timers().OnTick();
-        if (f.form.MessageWindow().isVisible())
+        f.scheduler().tick();
+        if (f.bar().isVisible())
             return i;
     }
     return -1;
@@ -34,30 +34,30 @@ class TestCommands : public QObject {
 private slots:
     void setFontAppliesEverything()
     {
-        FormFixture f;
-        f.form.StartUp();
+        WindowFixture f;
+        f.messenger.startUp();
         bool openDuring = false;
         ModalWatcher dialogs([&](QDialog* dialog) {
             auto* fonts = qobject_cast<FontDialog*>(dialog);
             QVERIFY(fonts);
-            openDuring = f.core.state.FontDialogOpen;
-            fonts->faceList->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
-            Pick(fonts->styleList, QStringLiteral("Bold Italic"));
-            Pick(fonts->sizeList, QStringLiteral("20"));
-            fonts->strikeoutBox->setChecked(true);
-            fonts->underlineBox->setChecked(true);
-            const int blue = fonts->colorList->findText(QStringLiteral("Blue"));
-            fonts->colorList->setCurrentIndex(blue);
-            emit fonts->colorList->activated(blue);
-            QCOMPARE(fonts->sample->font().family(), QStringLiteral("DejaVu Serif"));
+            openDuring = f.scheduler().isHeld();
+            childNamed<QFontComboBox>(fonts, "faceList")->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+            pick(childNamed<QListWidget>(fonts, "styleList"), QStringLiteral("Bold Italic"));
+            pick(childNamed<QListWidget>(fonts, "sizeList"), QStringLiteral("20"));
+            childNamed<QCheckBox>(fonts, "strikeoutBox")->setChecked(true);
+            childNamed<QCheckBox>(fonts, "underlineBox")->setChecked(true);
+            const int blue = childNamed<QComboBox>(fonts, "colorList")->findText(QStringLiteral("Blue"));
+            childNamed<QComboBox>(fonts, "colorList")->setCurrentIndex(blue);
+            emit childNamed<QComboBox>(fonts, "colorList")->activated(blue);
+            QCOMPARE(childNamed<QLabel>(fonts, "sample")->font().family(), QStringLiteral("DejaVu Serif"));
             dialog->accept();
         });
-        f.form.cmdFont->click();
+        f.fontButton->click();
         QVERIFY(openDuring);
-        QVERIFY(!f.core.state.FontDialogOpen);
+        QVERIFY(!f.scheduler().isHeld());
 
-        QLabel* message = f.form.MessageWindow().AutoSuggestion;
-        for (const QFont& font : {message->font(), f.form.AutoSuggestion->font()}) {
+        QLabel* message = f.messageLabel();
+        for (const QFont& font : {message->font(), f.sentenceEdit->font()}) {
             QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(font.pointSize(), 20);
             QVERIFY(font.bold());
@@ -67,67 +67,76 @@ private slots:
         }
         QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(message->palette().color(QPalette::Window), QColor(255, 255, 255));
-        QCOMPARE(f.form.AutoSuggestion->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(f.sentenceEdit->palette().color(QPalette::Text), QColor(0, 0, 255));
         // Fonts are not part of the settings file.
-        QVERIFY(!f.FileExists());
+        QVERIFY(!f.fileExists());
     }
 
     void setFontCancelChangesNothing()
     {
-        FormFixture f;
-        f.form.StartUp();
-        QLabel* message = f.form.MessageWindow().AutoSuggestion;
+        WindowFixture f;
+        f.messenger.startUp();
+        QLabel* message = f.messageLabel();
         const QFont labelFont = message->font();
-        const QFont boxFont = f.form.AutoSuggestion->font();
+        const QFont boxFont = f.sentenceEdit->font();
         const QPalette labelPalette = message->palette();
         ModalWatcher dialogs([](QDialog* dialog) {
             auto* fonts = qobject_cast<FontDialog*>(dialog);
-            fonts->underlineBox->setChecked(true);
-            Pick(fonts->sizeList, QStringLiteral("36"));
+            childNamed<QCheckBox>(fonts, "underlineBox")->setChecked(true);
+            pick(childNamed<QListWidget>(fonts, "sizeList"), QStringLiteral("36"));
             dialog->reject();
         });
-        f.form.cmdFont->click();
+        f.fontButton->click();
         QCOMPARE(message->font(), labelFont);
-        QCOMPARE(f.form.AutoSuggestion->font(), boxFont);
+        QCOMPARE(f.sentenceEdit->font(), boxFont);
         QCOMPARE(message->palette(), labelPalette);
-        QVERIFY(!f.core.state.FontDialogOpen);
+        QVERIFY(!f.scheduler().isHeld());
     }
 
     void fontDialogOffersTheBasicColoursAndACustomOne()
     {
         FontDialog dialog;
-        QCOMPARE(dialog.colorList->count(), 17);
-        QCOMPARE(dialog.colorList->itemText(16), QStringLiteral("Custom..."));
-        dialog.SetCurrent(QFont(QStringLiteral("DejaVu Sans"), 14), QColor(1, 2, 3));
-        QCOMPARE(dialog.SelectedColor(), QColor(1, 2, 3));
-        QCOMPARE(dialog.colorList->currentIndex(), 16);
-        QCOMPARE(dialog.SelectedFont().pointSize(), 14);
+        QCOMPARE(childNamed<QComboBox>(&dialog, "colorList")->count(), 17);
+        QCOMPARE(childNamed<QComboBox>(&dialog, "colorList")->itemText(16), QStringLiteral("Custom..."));
+        dialog.setCurrent(QFont(QStringLiteral("DejaVu Sans"), 14), QColor(1, 2, 3));
+        QCOMPARE(dialog.selectedColor(), QColor(1, 2, 3));
+        QCOMPARE(childNamed<QComboBox>(&dialog, "colorList")->currentIndex(), 16);
+        QCOMPARE(dialog.selectedFont().pointSize(), 14);
+        // A label shows its & literally unless it has a buddy to give the focus to.
+        int shortcuts = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text().contains(QLatin1Char('&'))) {
+                QVERIFY2(label->buddy(), qPrintable(label->text()));
+                ++shortcuts;
+            }
+        }
+        QCOMPARE(shortcuts, 4);
     }
 
     void noFlashWhileTheFontDialogIsOpen()
     {
-        FormFixture f;
-        f.form.StartUp();
-        f.form.Toggler().ToggleMessenger(2);
-        f.form.Timers().Timer1.stop(); // ticks are run by hand
-        f.core.state.TickCount = 0;
+        WindowFixture f;
+        f.messenger.startUp();
+        f.toggle(2);
+        f.scheduler().tickTimer().stop(); // ticks are run by hand
+        f.scheduler().setTickCount(0);
         int shownDuring = 0;
         ModalWatcher dialogs([&](QDialog* dialog) {
             for (int i = 0; i < 6 * 2 + 2; ++i) { // two due ticks and two more
-                f.form.Timers().OnTick();
-                shownDuring += f.form.MessageWindow().isVisible() ? 1 : 0;
+                f.scheduler().tick();
+                shownDuring += f.bar().isVisible() ? 1 : 0;
             }
             dialog->reject();
         });
-        f.form.cmdFont->click();
+        f.fontButton->click();
         QCOMPARE(shownDuring, 0);
-        QCOMPARE(f.core.state.TickCount, qint16(2));
-        QCOMPARE(TicksToFlash(f), 4); // a full interval after the last due tick
+        QCOMPARE(f.scheduler().tickCount(), qint16(2));
+        QCOMPARE(ticksToFlash(f), 4); // a full interval after the last due tick
     }
 
     void help()
     {
-        const QStringList lines = SettingsForm::HelpText().split(QLatin1Char('\n'));
+        const QStringList lines = SettingsWindow::helpText().split(QLatin1Char('\n'));
         QVERIFY(lines.size() >= 5);
         QCOMPARE(lines[0], QStringLiteral("        There is no \"HELP\" "));
         QCOMPARE(lines[0].size(), 27);
@@ -137,10 +146,10 @@ private slots:
         QVERIFY(lines[3].contains(QStringLiteral("Tavrinel Messenger")));
         QVERIFY(lines[4].contains(QStringLiteral("2026")));
 
-        FormFixture f;
+        WindowFixture f;
         ModalWatcher boxes;
-        f.form.cmdHelp->click();
-        QCOMPARE(boxes.texts, QStringList{SettingsForm::HelpText()});
+        f.helpButton->click();
+        QCOMPARE(boxes.texts, QStringList{SettingsWindow::helpText()});
         QCOMPARE(boxes.titles.first(), QStringLiteral("Tavrinel Messenger"));
         QCOMPARE(boxes.icons.first(), QMessageBox::NoIcon);
         QCOMPARE(boxes.buttonCounts.first(), 1);
@@ -148,94 +157,93 @@ private slots:
 
     void randomSuggestionReachesAllTwelve()
     {
-        FormFixture f;
-        f.form.StartUp();
-        const AppliedSettings before = f.core.applied;
+        WindowFixture f;
+        f.messenger.startUp();
+        const AppliedSettings before = f.messenger.settings();
         QSet<QString> seen;
         for (int i = 0; i < 2000 && seen.size() < 12; ++i) {
-            f.form.CommandRandom->click();
-            seen.insert(f.form.AutoSuggestion->text());
+            f.readySentenceButton->click();
+            seen.insert(f.sentenceEdit->text());
         }
         QCOMPARE(seen.size(), 12);
         QVERIFY(seen.contains(QStringLiteral("I'LL LOOSE WEIGHT")));
-        QVERIFY(f.core.applied == before);
-        QVERIFY(!f.FileExists());
-        QCOMPARE(f.form.MessageWindow().AutoSuggestion->text(), QString());
+        QVERIFY(f.messenger.settings() == before);
+        QVERIFY(!f.fileExists());
+        QCOMPARE(f.messageLabel()->text(), QString());
     }
 
     void applyWhileRunningTakesTheNewInterval()
     {
-        FormFixture f;
-        f.form.StartUp();
-        f.form.ComboDelay->setCurrentIndex(2); // 10 sec
-        f.form.CommandApply->click();
-        f.form.Toggler().ToggleMessenger(2);
-        f.form.Timers().Timer1.stop();
-        f.core.state.TickCount = 0;
-        f.form.Timers().OnTick();
-        f.form.Timers().OnTick();
-        f.form.ComboDelay->setCurrentIndex(0); // 3 sec
-        f.form.ComboMs->setCurrentIndex(0);
-        f.form.CommandApply->click();
-        QCOMPARE(TicksToFlash(f), 2); // the count goes on: due once it passes 3
-        QCOMPARE(f.form.Timers().Timer2.interval(), 10);
-        f.form.Timers().OnHideTimer();
-        QCOMPARE(TicksToFlash(f), 4);
-        QCOMPARE(f.FileBytes(), QByteArray(DefaultFileBytes).replace("\r\n1\r\n1\r\n", "\r\n0\r\n0\r\n"));
+        WindowFixture f;
+        f.messenger.startUp();
+        f.intervalList->setCurrentIndex(2); // 10 sec
+        f.applyButton->click();
+        f.toggle(2);
+        f.scheduler().tickTimer().stop();
+        f.scheduler().setTickCount(0);
+        f.scheduler().tick();
+        f.scheduler().tick();
+        f.intervalList->setCurrentIndex(0); // 3 sec
+        f.displayTimeList->setCurrentIndex(0);
+        f.applyButton->click();
+        QCOMPARE(ticksToFlash(f), 2); // the count goes on: due once it passes 3
+        QCOMPARE(f.scheduler().hideTimer().interval(), 10);
+        f.scheduler().hideMessage();
+        QCOMPARE(ticksToFlash(f), 4);
+        QCOMPARE(f.fileBytes(), QByteArray(DefaultFileBytes).replace("\r\n1\r\n1\r\n", "\r\n0\r\n0\r\n"));
     }
 
     void applyWhileTheBarShowsLetsThatFlashEnd()
     {
-        FormFixture f;
-        f.form.StartUp();
-        f.form.ComboMs->setCurrentIndex(4); // 200 ms
-        f.form.CommandApply->click();
-        f.form.Toggler().ToggleMessenger(2);
-        f.form.Timers().CheckAndShowMessage();
-        QVERIFY(f.form.MessageWindow().isVisible());
-        const QPoint shownAt = f.form.MessageWindow().pos();
-        f.form.ComboMs->setCurrentIndex(15);
-        f.form.ComboPos->setCurrentIndex(1);
-        f.form.CommandApply->click();
-        QCOMPARE(f.form.MessageWindow().pos(), shownAt);
-        QCOMPARE(f.form.Timers().Timer2.interval(), 200);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.form.MessageWindow().isVisible(), 2000);
-        QCOMPARE(f.FileBytes(),
+        WindowFixture f;
+        f.messenger.startUp();
+        f.displayTimeList->setCurrentIndex(4); // 200 ms
+        f.applyButton->click();
+        f.toggle(2);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
+        const QPoint shownAt = f.bar().pos();
+        f.displayTimeList->setCurrentIndex(15);
+        f.positionList->setCurrentIndex(1);
+        f.applyButton->click();
+        QCOMPARE(f.bar().pos(), shownAt);
+        QCOMPARE(f.scheduler().hideTimer().interval(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.bar().isVisible(), 2000);
+        QCOMPARE(f.fileBytes(),
             QByteArray(DefaultFileBytes)
                 .replace("\r\n1\r\n1\r\n#TRUE#", "\r\n1\r\n15\r\n#TRUE#")
                 .replace("\r\n18\r\n0\r\n", "\r\n18\r\n1\r\n"));
         // The next flash takes the new values.
-        f.form.Timers().CheckAndShowMessage();
-        QCOMPARE(f.form.MessageWindow().pos(), QPoint(0, 0));
-        QCOMPARE(f.form.Timers().Timer2.interval(), 750);
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint(0, 0));
+        QCOMPARE(f.scheduler().hideTimer().interval(), 750);
     }
 
     void applyWithoutASelectionExplainsAndChangesNothing()
     {
         const QByteArray damaged = "\"x\"\r\n-1\r\n3\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n";
-        FormFixture f(&damaged);
-        f.form.StartUp();
-        f.form.ComboPos->setCurrentIndex(4);
-        const AppliedSettings before = f.core.applied;
+        WindowFixture f(&damaged);
+        f.messenger.startUp();
+        f.positionList->setCurrentIndex(4);
+        const AppliedSettings before = f.messenger.settings();
         ModalWatcher boxes;
-        f.form.CommandApply->click();
+        f.applyButton->click();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().contains(QStringLiteral("Show every")));
         QVERIFY(boxes.texts.first().contains(QStringLiteral("For")));
-        QVERIFY(f.core.applied == before);
-        QCOMPARE(f.FileBytes(), damaged);
+        QVERIFY(f.messenger.settings() == before);
+        QCOMPARE(f.fileBytes(), damaged);
     }
 
     void applyReportsAFailedSave()
     {
-        FormFixture f;
+        WindowFixture f(nullptr, "blocker/tavrinel.txt");
         QFile blocker(f.dir.filePath("blocker")); // a file where the settings folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        SettingsForm form(f.core, f.dir.filePath("blocker/tavrinel.txt"));
-        form.StartUp();
+        f.messenger.startUp();
         ModalWatcher boxes;
-        form.CommandApply->click();
+        f.applyButton->click();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith(QStringLiteral("The settings could not be saved to ")));
     }
@@ -243,14 +251,14 @@ private slots:
     void setDefaultsButtonOnlySetsTheControls()
     {
         const QByteArray file = "\"x\"\r\n7\r\n3\r\n#FALSE#\r\n#TRUE#\r\n9\r\n17\r\n4\r\n#FALSE#\r\n#TRUE#\r\n";
-        FormFixture f(&file);
-        f.form.StartUp();
-        const AppliedSettings before = f.core.applied;
-        f.form.CommandSetDef->click();
-        QCOMPARE(f.form.ComboDelay->currentIndex(), 1);
-        QVERIFY(f.form.OptionWholeDay->isChecked());
-        QVERIFY(f.core.applied == before);
-        QCOMPARE(f.FileBytes(), file);
+        WindowFixture f(&file);
+        f.messenger.startUp();
+        const AppliedSettings before = f.messenger.settings();
+        f.defaultsButton->click();
+        QCOMPARE(f.intervalList->currentIndex(), 1);
+        QVERIFY(f.wholeDayOption->isChecked());
+        QVERIFY(f.messenger.settings() == before);
+        QCOMPARE(f.fileBytes(), file);
     }
 };
 

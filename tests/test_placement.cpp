@@ -1,5 +1,5 @@
-#include "core/Placement.h"
-#include "core/RandomSource.h"
+#include "rules/Placement.h"
+#include "rules/RandomSource.h"
 
 #include <QtTest>
 
@@ -24,7 +24,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QPoint, expected);
         RandomSource random(1);
-        QCOMPARE(MessagePosition(index, {1024, 768}, {463, 47}, random), expected);
+        QCOMPARE(messagePosition(index, {1024, 768}, {463, 47}, random), expected);
     }
 
     void randomStaysOnScreenAndMoves()
@@ -32,7 +32,7 @@ private slots:
         RandomSource random(7);
         QSet<int> seen;
         for (int i = 0; i < 2000; ++i) {
-            const QPoint p = MessagePosition(5, {1024, 768}, {463, 47}, random);
+            const QPoint p = messagePosition(5, {1024, 768}, {463, 47}, random);
             QVERIFY(p.x() >= 0 && p.x() <= 561);
             QVERIFY(p.y() >= 0 && p.y() <= 721);
             seen.insert(p.x() * 1000 + p.y());
@@ -43,10 +43,10 @@ private slots:
     void randomDrawsLeftThenTop()
     {
         RandomSource expected(99);
-        const double r1 = expected.Next();
-        const double r2 = expected.Next();
+        const double r1 = expected.next();
+        const double r2 = expected.next();
         RandomSource random(99);
-        const QPoint p = MessagePosition(5, {1024, 768}, {463, 47}, random);
+        const QPoint p = messagePosition(5, {1024, 768}, {463, 47}, random);
         QCOMPARE(p.x(), static_cast<int>(std::floor(static_cast<float>(r1) * 561.0f)));
         QCOMPARE(p.y(), static_cast<int>(std::floor(static_cast<float>(r2) * 721.0f)));
     }

@@ -1,8 +1,9 @@
 #include "FakeClock.h"
-#include "core/MessageDisplay.h"
-#include "core/MessengerCore.h"
-#include "core/RandomSource.h"
-#include "core/Scheduler.h"
+#include "rules/ChoiceTables.h"
+#include "rules/MessageDisplay.h"
+#include "rules/RandomSource.h"
+#include "rules/Scheduler.h"
+#include "rules/Settings.h"
 
 #include <QtTest>
 
@@ -10,12 +11,12 @@ namespace {
 
 class FakeDisplay final : public MessageDisplay {
 public:
-    void ShowMessageWindow() override
+    void showMessage() override
     {
         ++shows;
         visible = true;
     }
-    void HideMessageWindow() override { visible = false; }
+    void hideMessage() override { visible = false; }
     int shows = 0;
     bool visible = false;
 };
@@ -23,24 +24,23 @@ public:
 struct Fixture {
     Fixture()
     {
-        core.tables = BuildChoiceTables();
-        core.applied.DelayIndex = 1;
-        core.applied.DelaySeconds = 5;
-        core.applied.DurationIndex = 1;
-        core.applied.DurationMs = 50;
-        core.applied.WholeDay = true;
-        core.applied.FromIndex = 8;
-        core.applied.ToIndex = 18;
-        core.applied.AutoRestart = true;
-        core.state.StartDate = clock.date;
-        scheduler.SetDisplay(&display);
+        settings.intervalIndex = 1;
+        settings.intervalSeconds = 5;
+        settings.displayTimeIndex = 1;
+        settings.displayTimeMs = 50;
+        settings.wholeDay = true;
+        settings.fromHourIndex = 8;
+        settings.toHourIndex = 18;
+        settings.restartNextDay = true;
+        scheduler.setStartDate(clock.date);
+        scheduler.setDisplay(&display);
     }
     // Runs ticks until one flashes; returns how many it took, or -1.
-    int TicksToFlash(int limit = 1000)
+    int ticksToFlash(int limit = 1000)
     {
         const int before = display.shows;
         for (int i = 1; i <= limit; ++i) {
-            scheduler.OnTick();
+            scheduler.tick();
             if (display.shows != before)
                 return i;
         }
@@ -49,9 +49,10 @@ struct Fixture {
 
     FakeClock clock;
     RandomSource random{1};
-    MessengerCore core{clock, random};
+    const ChoiceTables tables = buildChoiceTables();
+    AppliedSettings settings;
     FakeDisplay display;
-    Scheduler scheduler{core};
+    Scheduler scheduler{settings, tables, clock};
 };
 
 } // namespace
@@ -62,11 +63,11 @@ private slots:
     void timersArePrecise()
     {
         Fixture f;
-        QCOMPARE(f.scheduler.Timer1.interval(), 910);
-        QCOMPARE(f.scheduler.Timer1.timerType(), Qt::PreciseTimer);
-        QCOMPARE(f.scheduler.Timer2.timerType(), Qt::PreciseTimer);
-        QVERIFY(!f.scheduler.Timer1.isActive());
-        QVERIFY(!f.scheduler.Timer2.isActive());
+        QCOMPARE(f.scheduler.tickTimer().interval(), 910);
+        QCOMPARE(f.scheduler.tickTimer().timerType(), Qt::PreciseTimer);
+        QCOMPARE(f.scheduler.hideTimer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!f.scheduler.tickTimer().isActive());
+        QVERIFY(!f.scheduler.hideTimer().isActive());
     }
 
     void dueEveryDelayPlusOneTicks_data()
@@ -81,51 +82,51 @@ private slots:
     {
         QFETCH(int, delaySeconds);
         Fixture f;
-        f.core.applied.DelaySeconds = static_cast<qint16>(delaySeconds);
+        f.settings.intervalSeconds = static_cast<qint16>(delaySeconds);
         for (int round = 0; round < 3; ++round) {
-            QCOMPARE(f.TicksToFlash(), delaySeconds + 1);
-            QCOMPARE(f.core.state.TickCount, qint16(0));
+            QCOMPARE(f.ticksToFlash(), delaySeconds + 1);
+            QCOMPARE(f.scheduler.tickCount(), qint16(0));
         }
     }
 
     void remainderAfterStopIsKept()
     {
         Fixture f;
-        f.core.state.TickCount = 4; // as left by a stop two ticks before the due one
-        QCOMPARE(f.TicksToFlash(), 2);
+        f.scheduler.setTickCount(4); // as left by a stop two ticks before the due one
+        QCOMPARE(f.ticksToFlash(), 2);
     }
 
     void flashArmsAndHideTimerHides()
     {
         Fixture f;
-        f.core.applied.DurationMs = 750;
-        f.scheduler.CheckAndShowMessage();
+        f.settings.displayTimeMs = 750;
+        f.scheduler.dueTick();
         QVERIFY(f.display.visible);
-        QVERIFY(f.scheduler.Timer2.isActive());
-        QCOMPARE(f.scheduler.Timer2.interval(), 750);
-        f.scheduler.OnHideTimer();
+        QVERIFY(f.scheduler.hideTimer().isActive());
+        QCOMPARE(f.scheduler.hideTimer().interval(), 750);
+        f.scheduler.hideMessage();
         QVERIFY(!f.display.visible);
-        QVERIFY(!f.scheduler.Timer2.isActive());
+        QVERIFY(!f.scheduler.hideTimer().isActive());
     }
 
     void hideTimerFiresForReal()
     {
         Fixture f;
-        f.core.applied.DurationMs = 10;
-        f.scheduler.CheckAndShowMessage();
+        f.settings.displayTimeMs = 10;
+        f.scheduler.dueTick();
         QVERIFY(f.display.visible);
         QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
-        QVERIFY(!f.scheduler.Timer2.isActive());
+        QVERIFY(!f.scheduler.hideTimer().isActive());
     }
 
     void displayTimeCountsFromOnScreen()
     {
         Fixture f;
-        f.core.applied.DurationMs = 300;
-        f.scheduler.CheckAndShowMessage();
+        f.settings.displayTimeMs = 300;
+        f.scheduler.dueTick();
         QTest::qWait(200);
         QVERIFY(f.display.visible);
-        f.display.onOnScreen(); // drawn late: the full display time starts now
+        f.display.onDrawn(); // drawn late: the full display time starts now
         QElapsedTimer shown;
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
@@ -156,16 +157,16 @@ private slots:
         QFETCH(QTime, now);
         QFETCH(bool, shows);
         Fixture f;
-        f.core.applied.WholeDay = false;
-        f.core.applied.FromIndex = static_cast<qint16>(from);
-        f.core.applied.ToIndex = static_cast<qint16>(to);
+        f.settings.wholeDay = false;
+        f.settings.fromHourIndex = static_cast<qint16>(from);
+        f.settings.toHourIndex = static_cast<qint16>(to);
         f.clock.time = now;
-        f.scheduler.CheckAndShowMessage();
+        f.scheduler.dueTick();
         QCOMPARE(f.display.shows, shows ? 1 : 0);
 
         // The whole day ignores the hours, even broken ones.
-        f.core.applied.WholeDay = true;
-        f.scheduler.CheckAndShowMessage();
+        f.settings.wholeDay = true;
+        f.scheduler.dueTick();
         QCOMPARE(f.display.shows, shows ? 2 : 1);
     }
 
@@ -185,9 +186,9 @@ private slots:
         QFETCH(bool, autoRestart);
         QFETCH(bool, shows);
         Fixture f;
-        f.core.applied.AutoRestart = autoRestart;
-        f.clock.date = f.core.state.StartDate.addDays(daysLater);
-        f.scheduler.CheckAndShowMessage();
+        f.settings.restartNextDay = autoRestart;
+        f.clock.date = f.scheduler.startDate().addDays(daysLater);
+        f.scheduler.dueTick();
         QCOMPARE(f.display.shows, shows ? 1 : 0);
     }
 
@@ -195,15 +196,15 @@ private slots:
     {
         Fixture f;
         int hooks = 0;
-        f.scheduler.DueTickHook = [&] { ++hooks; };
-        f.core.state.FontDialogOpen = true;
+        f.scheduler.setDueTickHook([&] { ++hooks; });
+        f.scheduler.setHeld(true);
         for (int i = 0; i < 6 * 3; ++i)
-            f.scheduler.OnTick();
+            f.scheduler.tick();
         QCOMPARE(f.display.shows, 0);
         QCOMPARE(hooks, 0);
-        QCOMPARE(f.core.state.TickCount, qint16(0));
-        f.core.state.FontDialogOpen = false;
-        QCOMPARE(f.TicksToFlash(), 6); // a full interval after the last skipped due tick
+        QCOMPARE(f.scheduler.tickCount(), qint16(0));
+        f.scheduler.setHeld(false);
+        QCOMPARE(f.ticksToFlash(), 6); // a full interval after the last skipped due tick
         QCOMPARE(hooks, 1);
     }
 
@@ -211,10 +212,10 @@ private slots:
     {
         Fixture f;
         int hooks = 0;
-        f.scheduler.DueTickHook = [&] { ++hooks; };
-        f.core.applied.WholeDay = false;
+        f.scheduler.setDueTickHook([&] { ++hooks; });
+        f.settings.wholeDay = false;
         f.clock.time = QTime(3, 0, 0);
-        f.scheduler.CheckAndShowMessage();
+        f.scheduler.dueTick();
         QCOMPARE(hooks, 1);
         QCOMPARE(f.display.shows, 0);
     }
@@ -232,12 +233,12 @@ private slots:
         QFETCH(int, delaySeconds);
         QFETCH(int, durationMs);
         Fixture f;
-        f.core.applied.DelaySeconds = static_cast<qint16>(delaySeconds);
-        f.core.applied.DurationMs = static_cast<qint16>(durationMs);
+        f.settings.intervalSeconds = static_cast<qint16>(delaySeconds);
+        f.settings.displayTimeMs = static_cast<qint16>(durationMs);
         for (int i = 0; i < 20; ++i)
-            f.scheduler.OnTick();
+            f.scheduler.tick();
         QCOMPARE(f.display.shows, 0);
-        QVERIFY(!f.scheduler.Timer2.isActive());
+        QVERIFY(!f.scheduler.hideTimer().isActive());
     }
 };
 

@@ -1,5 +1,5 @@
-#include "core/Records.h"
-#include "settings/SettingsFile.h"
+#include "rules/Settings.h"
+#include "rules/SettingsFile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -11,14 +11,14 @@ namespace {
 AppliedSettings DefaultApplied()
 {
     AppliedSettings a;
-    a.DelayIndex = Defaults::DelayIndex;
-    a.DurationIndex = Defaults::DurationIndex;
-    a.WholeDay = Defaults::WholeDay;
-    a.FromIndex = Defaults::FromIndex;
-    a.ToIndex = Defaults::ToIndex;
-    a.PositionIndex = Defaults::PositionIndex;
-    a.AutoRestart = Defaults::AutoRestart;
-    a.KeepMinimized = Defaults::KeepMinimized;
+    a.intervalIndex = Defaults::IntervalIndex;
+    a.displayTimeIndex = Defaults::DisplayTimeIndex;
+    a.wholeDay = Defaults::WholeDay;
+    a.fromHourIndex = Defaults::FromHourIndex;
+    a.toHourIndex = Defaults::ToHourIndex;
+    a.positionIndex = Defaults::PositionIndex;
+    a.restartNextDay = Defaults::RestartNextDay;
+    a.keepMinimized = Defaults::KeepMinimized;
     return a;
 }
 
@@ -32,7 +32,7 @@ class TestSettingsFile : public QObject {
 private slots:
     void defaultsAreByteForByte()
     {
-        QCOMPARE(SettingsFile::Encode(QString::fromLatin1(InitialSuggestion), DefaultApplied()), DefaultFile);
+        QCOMPARE(SettingsFile::encode(QString::fromLatin1(InitialSentence), DefaultApplied()), DefaultFile);
     }
 
     void roundTrip_data()
@@ -51,26 +51,26 @@ private slots:
     {
         QFETCH(QString, text);
         AppliedSettings a;
-        a.DelayIndex = 25;
-        a.DurationIndex = -1;
-        a.WholeDay = false;
-        a.Timely = true;
-        a.FromIndex = 23;
-        a.ToIndex = 0;
-        a.PositionIndex = 5;
-        a.AutoRestart = false;
-        a.KeepMinimized = true;
-        const QByteArray bytes = SettingsFile::Encode(text, a);
+        a.intervalIndex = 25;
+        a.displayTimeIndex = -1;
+        a.wholeDay = false;
+        a.hourWindow = true;
+        a.fromHourIndex = 23;
+        a.toHourIndex = 0;
+        a.positionIndex = 5;
+        a.restartNextDay = false;
+        a.keepMinimized = true;
+        const QByteArray bytes = SettingsFile::encode(text, a);
         QString readText;
         AppliedSettings b;
-        QCOMPARE(SettingsFile::Decode(bytes, readText, b), 10);
+        QCOMPARE(SettingsFile::decode(bytes, readText, b), 10);
         QCOMPARE(readText, text);
         QCOMPARE(b, a);
     }
 
     void eightyCharactersGiveAnEightyTwoCharacterLine()
     {
-        const QByteArray bytes = SettingsFile::Encode(QString(80, QLatin1Char('a')), DefaultApplied());
+        const QByteArray bytes = SettingsFile::encode(QString(80, QLatin1Char('a')), DefaultApplied());
         QCOMPARE(bytes.indexOf("\r\n"), 82);
     }
 
@@ -148,22 +148,22 @@ private slots:
         QFETCH(bool, wholeDay);
         QString readText;
         AppliedSettings a;
-        QCOMPARE(SettingsFile::Decode(bytes, readText, a), valuesRead);
+        QCOMPARE(SettingsFile::decode(bytes, readText, a), valuesRead);
         QCOMPARE(readText, text);
-        QCOMPARE(a.DelayIndex, delayIndex);
-        QCOMPARE(a.WholeDay, wholeDay);
+        QCOMPARE(a.intervalIndex, delayIndex);
+        QCOMPARE(a.wholeDay, wholeDay);
     }
 
     void writeIsWholeAndReadBack()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("sub/folder/tavrinel.txt");
-        QVERIFY(SettingsFile::IsMissingOrEmpty(path));
-        QVERIFY(SettingsFile::Write(path, DefaultFile).ok);
+        QVERIFY(SettingsFile::isMissingOrEmpty(path));
+        QVERIFY(SettingsFile::write(path, DefaultFile).ok);
         QByteArray bytes;
-        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QVERIFY(SettingsFile::read(path, bytes).ok);
         QCOMPARE(bytes, DefaultFile);
-        QVERIFY(!SettingsFile::IsMissingOrEmpty(path));
+        QVERIFY(!SettingsFile::isMissingOrEmpty(path));
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.filePath("sub/folder")).entryList(QDir::Files), QStringList{"tavrinel.txt"});
     }
@@ -172,15 +172,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("tavrinel.txt");
-        QVERIFY(SettingsFile::Write(path, DefaultFile).ok);
+        QVERIFY(SettingsFile::write(path, DefaultFile).ok);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const SettingsFile::Result r = SettingsFile::Write(path, "other");
+        const SettingsFile::Result r = SettingsFile::write(path, "other");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (r.ok)
             QSKIP("running as a user that ignores permissions");
         QVERIFY(!r.error.isEmpty());
         QByteArray bytes;
-        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QVERIFY(SettingsFile::read(path, bytes).ok);
         QCOMPARE(bytes, DefaultFile);
     }
 
@@ -191,10 +191,10 @@ private slots:
         // A folder in the file's place is neither read nor overwritten.
         QVERIFY(QDir(dir.path()).mkdir("tavrinel.txt"));
         const QString folder = dir.filePath("tavrinel.txt");
-        QVERIFY(!SettingsFile::IsMissingOrEmpty(folder));
-        QVERIFY(!SettingsFile::Read(folder, bytes).ok);
-        QVERIFY(!SettingsFile::Write(folder, DefaultFile).ok);
-        QVERIFY(!SettingsFile::Read(dir.filePath("missing.txt"), bytes).ok);
+        QVERIFY(!SettingsFile::isMissingOrEmpty(folder));
+        QVERIFY(!SettingsFile::read(folder, bytes).ok);
+        QVERIFY(!SettingsFile::write(folder, DefaultFile).ok);
+        QVERIFY(!SettingsFile::read(dir.filePath("missing.txt"), bytes).ok);
     }
 
     void killedWhileSavingLeavesOneWholeFile()
@@ -202,10 +202,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("tavrinel.txt");
         AppliedSettings a;
-        a.DelayIndex = 1;
-        const QByteArray first = SettingsFile::Encode(QStringLiteral("short"), a);
-        a.DelayIndex = 25;
-        const QByteArray second = SettingsFile::Encode(QString(80, QLatin1Char('L')), a);
+        a.intervalIndex = 1;
+        const QByteArray first = SettingsFile::encode(QStringLiteral("short"), a);
+        a.intervalIndex = 25;
+        const QByteArray second = SettingsFile::encode(QString(80, QLatin1Char('L')), a);
         QRandomGenerator random(7);
         for (int round = 0; round < 25; ++round) {
             QProcess saver;
@@ -215,7 +215,7 @@ private slots:
             saver.kill();
             QVERIFY(saver.waitForFinished(10000));
             QByteArray bytes;
-            QVERIFY(SettingsFile::Read(path, bytes).ok);
+            QVERIFY(SettingsFile::read(path, bytes).ok);
             QVERIFY2(bytes == first || bytes == second, bytes.constData());
         }
     }
@@ -230,11 +230,11 @@ private slots:
         f.write(QByteArray(4 * 1024 * 1024, 'z'));
         f.close();
         QByteArray bytes;
-        QVERIFY(SettingsFile::Read(path, bytes).ok);
+        QVERIFY(SettingsFile::read(path, bytes).ok);
         QCOMPARE(bytes.size(), SettingsFile::MaxReadBytes);
         QString text;
         AppliedSettings a;
-        QCOMPARE(SettingsFile::Decode(bytes, text, a), 10);
+        QCOMPARE(SettingsFile::decode(bytes, text, a), 10);
     }
 };
 

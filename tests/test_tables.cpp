@@ -1,5 +1,5 @@
-#include "core/ChoiceTables.h"
-#include "core/RandomSource.h"
+#include "rules/ChoiceTables.h"
+#include "rules/RandomSource.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -9,18 +9,18 @@ class TestTables : public QObject {
 private slots:
     void sizes()
     {
-        const ChoiceTables t = BuildChoiceTables();
-        QCOMPARE(t.delayLabels.size(), 26);
-        QCOMPARE(t.delayCount, 26);
-        QCOMPARE(t.durationLabels.size(), 16);
-        QCOMPARE(t.durationCount, 16);
-        QCOMPARE(t.fromLabels.size(), 24);
-        QCOMPARE(t.toLabels.size(), 24);
+        const ChoiceTables t = buildChoiceTables();
+        QCOMPARE(t.intervalLabels.size(), 26);
+        QCOMPARE(t.intervalCount, 26);
+        QCOMPARE(t.displayTimeLabels.size(), 16);
+        QCOMPARE(t.displayTimeCount, 16);
+        QCOMPARE(t.fromHourLabels.size(), 24);
+        QCOMPARE(t.toHourLabels.size(), 24);
         QCOMPARE(t.positionLabels.size(), 6);
         // Unfilled capacity stays zero.
-        QCOMPARE(t.Delays[26], qint16(0));
-        QCOMPARE(t.Durations[16], qint16(0));
-        QVERIFY(t.FromTimes[24].isEmpty());
+        QCOMPARE(t.intervalSeconds[26], qint16(0));
+        QCOMPARE(t.displayTimesMs[16], qint16(0));
+        QVERIFY(t.fromTimes[24].isEmpty());
     }
 
     void delays_data()
@@ -42,49 +42,49 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, label);
         QFETCH(int, seconds);
-        const ChoiceTables t = BuildChoiceTables();
-        QCOMPARE(t.delayLabels[index], label);
-        QCOMPARE(t.Delays[index], seconds);
+        const ChoiceTables t = buildChoiceTables();
+        QCOMPARE(t.intervalLabels[index], label);
+        QCOMPARE(t.intervalSeconds[index], seconds);
     }
 
     void minuteLabelsIgnoreLocale()
     {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const ChoiceTables t = BuildChoiceTables();
+        const ChoiceTables t = buildChoiceTables();
         QLocale::setDefault(saved);
-        QCOMPARE(t.delayLabels[8], QStringLiteral("1.5 min"));
+        QCOMPARE(t.intervalLabels[8], QStringLiteral("1.5 min"));
     }
 
     void durations()
     {
-        const ChoiceTables t = BuildChoiceTables();
-        QCOMPARE(t.durationLabels[0], QStringLiteral("10 ms"));
-        QCOMPARE(t.Durations[0], qint16(10));
+        const ChoiceTables t = buildChoiceTables();
+        QCOMPARE(t.displayTimeLabels[0], QStringLiteral("10 ms"));
+        QCOMPARE(t.displayTimesMs[0], qint16(10));
         for (int i = 1; i < 16; ++i) {
-            QCOMPARE(t.Durations[i], qint16(50 * i));
-            QCOMPARE(t.durationLabels[i], QString::number(50 * i) + " ms");
+            QCOMPARE(t.displayTimesMs[i], qint16(50 * i));
+            QCOMPARE(t.displayTimeLabels[i], QString::number(50 * i) + " ms");
         }
     }
 
     void hours()
     {
-        const ChoiceTables t = BuildChoiceTables();
-        QCOMPARE(t.fromLabels[2], QStringLiteral("02:00 H"));
-        QCOMPARE(t.FromTimes[2], QStringLiteral("02:00:00"));
-        QCOMPARE(t.fromLabels[12], QStringLiteral("12:00 H"));
-        QCOMPARE(t.ToTimes[12], QStringLiteral("12:00:00"));
-        QCOMPARE(t.toLabels[23], QStringLiteral("23:00 H"));
-        QCOMPARE(t.FromTimes, t.ToTimes);
+        const ChoiceTables t = buildChoiceTables();
+        QCOMPARE(t.fromHourLabels[2], QStringLiteral("02:00 H"));
+        QCOMPARE(t.fromTimes[2], QStringLiteral("02:00:00"));
+        QCOMPARE(t.fromHourLabels[12], QStringLiteral("12:00 H"));
+        QCOMPARE(t.toTimes[12], QStringLiteral("12:00:00"));
+        QCOMPARE(t.toHourLabels[23], QStringLiteral("23:00 H"));
+        QCOMPARE(t.fromTimes, t.toTimes);
     }
 
     void labels()
     {
-        const ChoiceTables t = BuildChoiceTables();
+        const ChoiceTables t = buildChoiceTables();
         QCOMPARE(t.positionLabels[3], QStringLiteral("Buttom Left Corner"));
         QCOMPARE(t.positionLabels[4], QStringLiteral("Buttom Right Corner"));
-        QCOMPARE(t.Suggestions[0], QStringLiteral("I'LL BE MORE RELAXED"));
-        QCOMPARE(t.Suggestions[11], QStringLiteral("I'LL LOOSE WEIGHT"));
+        QCOMPARE(t.readySentences[0], QStringLiteral("I'LL BE MORE RELAXED"));
+        QCOMPARE(t.readySentences[11], QStringLiteral("I'LL LOOSE WEIGHT"));
     }
 
     void randomStaysBelowOne()
@@ -92,11 +92,11 @@ private slots:
         RandomSource random(42);
         double lowest = 1, highest = 0;
         for (int i = 0; i < 100000; ++i) {
-            const double r = random.Next();
+            const double r = random.next();
             QVERIFY(r >= 0.0 && r < 1.0);
             lowest = std::min(lowest, r);
             highest = std::max(highest, r);
-            const int index = random.Index(12);
+            const int index = random.index(12);
             QVERIFY(index >= 0 && index < 12);
         }
         QVERIFY(lowest < 0.001);

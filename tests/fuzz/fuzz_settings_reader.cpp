@@ -1,7 +1,7 @@
 // libFuzzer target for the settings file reader: any bytes must read without a crash, a hang or
 // undefined behaviour, and whatever reads completely must survive writing and reading back.
-#include "core/Records.h"
-#include "settings/SettingsFile.h"
+#include "rules/Settings.h"
+#include "rules/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString text;
     AppliedSettings applied;
-    const int read = SettingsFile::Decode(bytes, text, applied);
+    const int read = SettingsFile::decode(bytes, text, applied);
     if (read < 0 || read > SettingsFile::ValueCount)
         std::abort();
     if (read == SettingsFile::ValueCount) {
         QString again;
         AppliedSettings appliedAgain;
-        if (SettingsFile::Decode(SettingsFile::Encode(text, applied), again, appliedAgain) != SettingsFile::ValueCount
+        if (SettingsFile::decode(SettingsFile::encode(text, applied), again, appliedAgain) != SettingsFile::ValueCount
             || again != text || !(appliedAgain == applied))
             std::abort();
     }

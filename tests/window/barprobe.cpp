@@ -1,11 +1,12 @@
 // Shows the message bar through the real scheduler, once, at a given place and for a given time;
 // exits when it has been hidden.
-#include "core/Clock.h"
-#include "core/Fonts.h"
-#include "core/MessengerCore.h"
-#include "core/MsgForm.h"
-#include "core/RandomSource.h"
-#include "core/Scheduler.h"
+#include "rules/ChoiceTables.h"
+#include "rules/Clock.h"
+#include "rules/RandomSource.h"
+#include "rules/Scheduler.h"
+#include "rules/Settings.h"
+#include "windows/Fonts.h"
+#include "windows/MessageBar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     // Arguments: position index, display time in ms, number of flashes (0: until killed), window title,
     // a period in ms that, when given, replaces the tick (for measuring many flashes quickly), and the
     // interval in seconds of the tick.
@@ -24,37 +25,36 @@ int main(int argc, char* argv[])
     const int flashes = argc > 3 ? atoi(argv[3]) : 1;
 
     SystemClock clock;
-    RandomSource random(RandomSource::ClockSeed());
-    MessengerCore core(clock, random);
-    core.tables = BuildChoiceTables();
-    core.applied.WholeDay = true;
-    core.applied.AutoRestart = true;
-    core.applied.DelaySeconds = static_cast<qint16>(argc > 6 ? atoi(argv[6]) : 3);
-    core.applied.DurationMs = static_cast<qint16>(duration);
-    core.applied.PositionIndex = static_cast<qint16>(position);
-    MsgForm bar(core.applied, random);
-    bar.ApplyInitialStyle();
+    RandomSource random(RandomSource::clockSeed());
+    const ChoiceTables tables = buildChoiceTables();
+    AppliedSettings settings;
+    settings.wholeDay = true;
+    settings.restartNextDay = true;
+    settings.intervalSeconds = static_cast<qint16>(argc > 6 ? atoi(argv[6]) : 3);
+    settings.displayTimeMs = static_cast<qint16>(duration);
+    settings.positionIndex = static_cast<qint16>(position);
+    MessageBar bar(settings, random);
+    bar.applyInitialStyle();
     if (argc > 4)
         bar.setWindowTitle(QString::fromLocal8Bit(argv[4]));
-    bar.SetText(QStringLiteral("Tavrinel Messages Are Helpful"));
-    Scheduler scheduler(core);
-    scheduler.SetDisplay(&bar);
+    bar.setText(QStringLiteral("Tavrinel Messages Are Helpful"));
+    Scheduler scheduler(settings, tables, clock);
+    scheduler.setDisplay(&bar);
 
     int shown = 0;
-    QObject::connect(&scheduler.Timer2, &QTimer::timeout, &app, [&] {
+    QObject::connect(&scheduler.hideTimer(), &QTimer::timeout, &app, [&] {
         if (flashes > 0 && ++shown >= flashes)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
     // The first flash at once, the rest on the real tick.
-    QTimer::singleShot(0, &scheduler, &Scheduler::CheckAndShowMessage);
+    QTimer::singleShot(0, &scheduler, &Scheduler::dueTick);
     QTimer period;
     if (argc > 5 && atoi(argv[5]) > 0) {
         period.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::CheckAndShowMessage);
+        QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::dueTick);
         period.start(atoi(argv[5]));
     } else {
-        core.state.TickCount = 0;
-        scheduler.Timer1.start();
+        scheduler.tickTimer().start();
     }
     return app.exec();
 }

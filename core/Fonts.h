@@ -1,4 +1,0 @@
-#pragma once
-
-// The window layouts name the classic Windows faces; map them to installed look-alikes.
-void InstallFontSubstitutes();

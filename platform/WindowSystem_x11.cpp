@@ -1,0 +1,37 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <xcb/xcb.h>
+
+namespace WindowSystem {
+
+void flush()
+{
+    // Qt writes its X requests out only when the event loop goes idle. The offscreen platform
+    // answers as X11 too, without a connection.
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+}
+
+bool choosePlatform(QString& reason)
+{
+    // A platform chosen by hand (the tests' offscreen one, say) is left alone.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    // A Wayland client can neither keep a window on top nor place it nor show it without the
+    // focus everywhere, so the program always runs on X11, under Wayland through XWayland.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return true;
+    }
+    reason = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        ? QStringLiteral("Tavrinel Messenger needs an X11 display, and none was found (DISPLAY is not set).")
+        : QStringLiteral("Tavrinel Messenger needs X11 to show its messages above other windows without taking "
+                         "the focus. This Wayland session offers no X11 display: please install or enable "
+                         "XWayland, then start Tavrinel Messenger again.");
+    return false;
+}
+
+} // namespace WindowSystem

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SettingsFile.h"
+
+#include <QString>
+
+// Start at login through an XDG autostart entry; whether it is on is whether the entry exists,
+// so no setting of its own is needed.
+namespace Autostart {
+
+bool isEnabled(const QString& entryPath);
+SettingsFile::Result enable(const QString& entryPath, const QString& executable);
+SettingsFile::Result disable(const QString& entryPath);
+
+// The entry's text, with the executable quoted for the Exec key.
+QByteArray entry(const QString& executable);
+QString execQuoted(const QString& program);
+
+} // namespace Autostart

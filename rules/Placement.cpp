@@ -1,0 +1,45 @@
+#include "Placement.h"
+
+#include "RandomSource.h"
+
+#include <cmath>
+
+QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random)
+{
+    // Single precision, as the arithmetic was first written; the window then moves to a whole pixel.
+    const float sw = static_cast<qint16>(screen.width());
+    const float sh = static_cast<qint16>(screen.height());
+    const float w = static_cast<float>(window.width());
+    const float h = static_cast<float>(window.height());
+
+    float left = (sw - w) / 2;
+    float top = (sh - h) / 2;
+    switch (positionIndex) {
+    case 1:
+        left = 0;
+        top = 0;
+        break;
+    case 2:
+        left = sw - w;
+        top = 0;
+        break;
+    case 3:
+        left = 0;
+        top = sh - h;
+        break;
+    case 4:
+        left = sw - w;
+        top = sh - h;
+        break;
+    case 5: {
+        const float r1 = static_cast<float>(random.next());
+        const float r2 = static_cast<float>(random.next());
+        left = r1 * (sw - w);
+        top = r2 * (sh - h);
+        break;
+    }
+    default:
+        break;
+    }
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))};
+}

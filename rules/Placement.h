@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class RandomSource;
+
+// Where the message bar goes for a position index, on a screen of the given size.
+// Indexes outside 0-5 (no position chosen) centre the bar.
+QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Where the settings file lives on this system. Chosen once, at start; everything else takes
+// the path as a parameter.
+QString defaultSettingsPath();
+
+// The XDG autostart entry that starts the program at login.
+QString defaultAutostartEntryPath();
+
+// Where the single-instance lock and socket live.
+QString defaultRuntimeFolder();

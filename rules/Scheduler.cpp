@@ -1,0 +1,70 @@
+#include "Scheduler.h"
+
+#include "Clock.h"
+#include "MessageDisplay.h"
+#include "ScheduleRules.h"
+#include "Settings.h"
+
+Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables, const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_tables(tables)
+    , m_clock(clock)
+{
+    // Coarse timers round 910 ms to 900 ms and drift; precise ones keep the period.
+    m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
+    m_tickTimer.setTimerType(Qt::PreciseTimer);
+    m_tickTimer.setInterval(TickMs);
+    m_hideTimer.setObjectName(QStringLiteral("hideTimer"));
+    m_hideTimer.setTimerType(Qt::PreciseTimer);
+    m_hideTimer.setSingleShot(true);
+    connect(&m_tickTimer, &QTimer::timeout, this, &Scheduler::tick);
+    connect(&m_hideTimer, &QTimer::timeout, this, &Scheduler::hideMessage);
+}
+
+void Scheduler::setDisplay(MessageDisplay* display)
+{
+    if (m_display)
+        m_display->onDrawn = nullptr;
+    m_display = display;
+    if (m_display)
+        m_display->onDrawn = [this] { messageDrawn(); };
+}
+
+void Scheduler::tick()
+{
+    if (ScheduleRules::countTick(m_tickCount, m_settings.intervalSeconds) && !m_held)
+        dueTick();
+}
+
+void Scheduler::dueTick()
+{
+    if (m_dueTickHook)
+        m_dueTickHook();
+
+    if (!ScheduleRules::timingUsable(m_settings))
+        return;
+    if (!ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay()))
+        return;
+    if (!ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
+        return;
+
+    // Armed before the show as a safety net; re-armed once the bar is on screen.
+    m_hideTimer.setInterval(m_settings.displayTimeMs);
+    m_hideTimer.start();
+    if (m_display)
+        m_display->showMessage();
+}
+
+void Scheduler::messageDrawn()
+{
+    if (m_hideTimer.isActive())
+        m_hideTimer.start();
+}
+
+void Scheduler::hideMessage()
+{
+    if (m_display)
+        m_display->hideMessage();
+    m_hideTimer.stop();
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-class QString;
-class QWidget;
-
-inline constexpr auto ApplicationTitle = "Tavrinel Messenger";
-
-// The program's one kind of message: the application's title, one OK button, no icon.
-void ShowMessage(QWidget* parent, const QString& text);

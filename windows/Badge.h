@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+
+// The small round START/STOP badge: a click toggles, a double-click on its face opens the
+// settings, a left-button drag moves it.
+class Badge final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Badge(QWidget* parent = nullptr);
+
+    // The badge's outline, from the window's outer top-left corner.
+    static QRegion outline();
+
+    void setRunningLook(bool running);
+
+signals:
+    void clicked();
+    void faceDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool onFace(QPoint pos) const;
+    void beginPress(const QMouseEvent* event, bool secondOfPair);
+
+    QLabel* m_caption;
+    QLabel* m_face;
+    QPoint m_pressGlobal;
+    QPoint m_pressOffset;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    bool m_secondPress = false;
+};

@@ -1,0 +1,148 @@
+#include "MessageBar.h"
+
+#include "platform/WindowSystem.h"
+#include "rules/Placement.h"
+#include "rules/Settings.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+MessageBar::MessageBar(const AppliedSettings& settings, RandomSource& random)
+    : QWidget(nullptr,
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint
+            | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+    , m_label(new QLabel(this))
+    , m_settings(settings)
+    , m_random(random)
+{
+    // Left to the window manager, the bar would get a frame that swallows clicks and would take
+    // the focus; unmanaged, it stays out of task bars and pagers as well.
+    setObjectName(QStringLiteral("messageBar"));
+    setWindowTitle(QStringLiteral("Tavrinel Message"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setFixedSize(Width, Height);
+    move(428, 432);
+
+    m_label->setObjectName(QStringLiteral("messageLabel"));
+    m_label->setGeometry(8, 8, 449, 33);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setWordWrap(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(18);
+    m_label->setFont(font);
+
+    setEnabled(false);
+    winId();
+    windowHandle()->installEventFilter(this);
+}
+
+QFont MessageBar::initialFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(14);
+    font.setBold(true);
+    return font;
+}
+
+QColor MessageBar::initialColor()
+{
+    return {255, 0, 0};
+}
+
+void MessageBar::applyInitialStyle()
+{
+    setMessageFont(initialFont(), initialColor());
+    m_label->setAutoFillBackground(true);
+}
+
+void MessageBar::setMessageFont(const QFont& font, const QColor& color)
+{
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Window, QColor(255, 255, 255));
+    m_label->setPalette(palette);
+    prepare();
+}
+
+QFont MessageBar::messageFont() const
+{
+    return m_label->font();
+}
+
+QColor MessageBar::messageColor() const
+{
+    return m_label->palette().color(QPalette::WindowText);
+}
+
+void MessageBar::setText(const QString& text)
+{
+    m_label->setText(text);
+    prepare();
+}
+
+QString MessageBar::text() const
+{
+    return m_label->text();
+}
+
+void MessageBar::prepare()
+{
+    // Drawn once off screen, so that loading the font and its glyphs does not eat into the first
+    // flash's display time.
+    QPixmap warm(size());
+    render(&warm);
+}
+
+void MessageBar::place()
+{
+    // Read at every placement, so a change of resolution or of the primary screen is followed.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect geometry = screen->geometry();
+    move(geometry.topLeft() + messagePosition(m_settings.positionIndex, geometry.size(), size(), m_random));
+}
+
+void MessageBar::raiseAboveOthers()
+{
+    // Changing window flags re-creates the native window, so only when they really change.
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // An unmanaged window gets no help from the window manager: restack it ourselves, so a window
+    // raised since the last show does not cover it.
+    raise();
+}
+
+void MessageBar::showMessage()
+{
+    place();
+    raiseAboveOthers();
+    setEnabled(false);
+    m_awaitingScreen = true;
+    show();
+}
+
+void MessageBar::hideMessage()
+{
+    m_awaitingScreen = false;
+    hide();
+}
+
+bool MessageBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Expose || !m_awaitingScreen || !windowHandle()->isExposed())
+        return QWidget::eventFilter(watched, event);
+    // Let the window paint and send its contents first; only then can the user see the text, so
+    // only then does the display time start.
+    m_awaitingScreen = false;
+    static_cast<QObject*>(watched)->event(event);
+    WindowSystem::flush();
+    if (onDrawn)
+        onDrawn();
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "rules/MessageDisplay.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class QLabel;
+class RandomSource;
+struct AppliedSettings;
+
+// The borderless bar the sentence flashes in: above everything, never focused, never clicked.
+class MessageBar final : public QWidget, public MessageDisplay {
+    Q_OBJECT
+public:
+    static constexpr int Width = 463;
+    static constexpr int Height = 47;
+
+    MessageBar(const AppliedSettings& settings, RandomSource& random);
+
+    // The look the message has until a font is chosen.
+    static QFont initialFont();
+    static QColor initialColor();
+    void applyInitialStyle();
+    void setMessageFont(const QFont& font, const QColor& color);
+    QFont messageFont() const;
+    QColor messageColor() const;
+
+    // Sets the message, ready to flash.
+    void setText(const QString& text);
+    QString text() const;
+
+    void place();
+    void showMessage() override;
+    void hideMessage() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void prepare();
+    void raiseAboveOthers();
+
+    QLabel* m_label;
+    const AppliedSettings& m_settings;
+    RandomSource& m_random;
+    bool m_awaitingScreen = false;
+};

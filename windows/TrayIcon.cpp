@@ -1,0 +1,73 @@
+#include "TrayIcon.h"
+
+#include "rules/Autostart.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayIcon::TrayIcon(QString autostartEntryPath, QString executable, QObject* parent)
+    : QObject(parent)
+    , m_icon(new QSystemTrayIcon(this))
+    , m_menu(new QMenu)
+    , m_toggleAction(m_menu->addAction(QStringLiteral("Start")))
+    , m_showAction(m_menu->addAction(QStringLiteral("Show settings")))
+    , m_loginAction(m_menu->addAction(QStringLiteral("Start at login")))
+    , m_quitAction(nullptr)
+    , m_entryPath(std::move(autostartEntryPath))
+    , m_executable(std::move(executable))
+{
+    m_icon->setObjectName(QStringLiteral("trayIcon"));
+    m_toggleAction->setObjectName(QStringLiteral("toggleAction"));
+    m_showAction->setObjectName(QStringLiteral("showAction"));
+    m_loginAction->setObjectName(QStringLiteral("loginAction"));
+    m_menu->insertSeparator(m_loginAction);
+    m_menu->addSeparator();
+    m_quitAction = m_menu->addAction(QStringLiteral("Quit"));
+    m_quitAction->setObjectName(QStringLiteral("quitAction"));
+    m_loginAction->setCheckable(true);
+    m_loginAction->setChecked(Autostart::isEnabled(m_entryPath));
+    m_icon->setContextMenu(m_menu);
+    setRunning(false);
+
+    connect(m_toggleAction, &QAction::triggered, this, &TrayIcon::toggleRequested);
+    connect(m_showAction, &QAction::triggered, this, &TrayIcon::showRequested);
+    connect(m_quitAction, &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(m_loginAction, &QAction::triggered, this, &TrayIcon::setStartAtLogin);
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            emit toggleRequested();
+    });
+}
+
+TrayIcon::~TrayIcon()
+{
+    delete m_menu;
+}
+
+void TrayIcon::show()
+{
+    m_icon->show();
+}
+
+void TrayIcon::setRunning(bool running)
+{
+    m_icon->setIcon(
+        QIcon(running ? QStringLiteral(":/tavrinel/tray-running.png") : QStringLiteral(":/tavrinel/tray-stopped.png")));
+    m_icon->setToolTip(
+        running ? QStringLiteral("Tavrinel Messenger: running") : QStringLiteral("Tavrinel Messenger: stopped"));
+    m_toggleAction->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+}
+
+void TrayIcon::setStartAtLogin(bool on)
+{
+    const SettingsFile::Result result
+        = on ? Autostart::enable(m_entryPath, m_executable) : Autostart::disable(m_entryPath);
+    // The entry on disk is the state, whatever happened.
+    m_loginAction->setChecked(Autostart::isEnabled(m_entryPath));
+    if (!result.ok)
+        emit problem(QStringLiteral("The start-at-login entry %1 could not be %2: %3.")
+                         .arg(QDir::toNativeSeparators(m_entryPath),
+                             on ? QStringLiteral("written") : QStringLiteral("removed"), result.error));
+}

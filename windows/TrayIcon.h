@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// The tray icon, where the desktop has a tray: it mirrors the running state like the badge.
+class TrayIcon final : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(QString autostartEntryPath, QString executable, QObject* parent = nullptr);
+    ~TrayIcon() override;
+
+    void setRunning(bool running);
+    void show();
+    QMenu* menu() const { return m_menu; }
+
+signals:
+    void toggleRequested();
+    void showRequested();
+    void quitRequested();
+    // A change of the start-at-login entry failed.
+    void problem(const QString& text);
+
+private:
+    void setStartAtLogin(bool on);
+
+    QSystemTrayIcon* m_icon;
+    QMenu* m_menu;
+    QAction* m_toggleAction;
+    QAction* m_showAction;
+    QAction* m_loginAction;
+    QAction* m_quitAction;
+
+    QString m_entryPath;
+    QString m_executable;
+};
