@@ -15,7 +15,7 @@ public:
         : m_handler(std::move(dialogHandler))
     {
         m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::Poll);
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::poll);
         m_timer.start();
     }
 
@@ -25,7 +25,7 @@ public:
     QList<QMessageBox::Icon> icons;
 
 private:
-    void Poll()
+    void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == m_handled)

@@ -31,7 +31,7 @@ private:
     QLabel* m_label;
 };
 
-QColor TextColor(const QLabel* label)
+QColor textColor(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
 }
@@ -92,7 +92,7 @@ private slots:
         if (box.isEmpty()) {
             QCOMPARE(indicator->findChild<QLabel*>("badgeCaption")->text(),
                 runningAfter ? QStringLiteral("  STOP") : QStringLiteral("  START"));
-            QCOMPARE(TextColor(indicator->findChild<QLabel*>("badgeCaption")),
+            QCOMPARE(textColor(indicator->findChild<QLabel*>("badgeCaption")),
                 runningAfter ? QColor(255, 0, 0) : QColor(0, 255, 0));
             QVERIFY(indicator->isVisible());
         } else {

@@ -8,7 +8,7 @@
 
 namespace {
 
-AppliedSettings DefaultApplied()
+AppliedSettings defaultApplied()
 {
     AppliedSettings a;
     a.intervalIndex = Defaults::IntervalIndex;
@@ -32,7 +32,7 @@ class TestSettingsFile : public QObject {
 private slots:
     void defaultsAreByteForByte()
     {
-        QCOMPARE(SettingsFile::encode(QString::fromLatin1(InitialSentence), DefaultApplied()), DefaultFile);
+        QCOMPARE(SettingsFile::encode(QString::fromLatin1(InitialSentence), defaultApplied()), DefaultFile);
     }
 
     void roundTrip_data()
@@ -70,7 +70,7 @@ private slots:
 
     void eightyCharactersGiveAnEightyTwoCharacterLine()
     {
-        const QByteArray bytes = SettingsFile::encode(QString(80, QLatin1Char('a')), DefaultApplied());
+        const QByteArray bytes = SettingsFile::encode(QString(80, QLatin1Char('a')), defaultApplied());
         QCOMPARE(bytes.indexOf("\r\n"), 82);
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 QFile* g_log = nullptr;
 
-void Log(const QString& line)
+void writeLine(const QString& line)
 {
     g_log->write(line.toUtf8() + '\n');
     g_log->flush();
@@ -25,7 +25,7 @@ protected:
             && static_cast<QWidget*>(watched)->isWindow()) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = mouse->globalPosition().toPoint();
-            Log(QStringLiteral("press %1 %2").arg(p.x()).arg(p.y()));
+            writeLine(QStringLiteral("press %1 %2").arg(p.x()).arg(p.y()));
         }
         return false;
     }
@@ -49,9 +49,9 @@ int main(int argc, char* argv[])
     auto* edit = new QLineEdit(&window);
     layout->addWidget(edit);
     layout->addStretch();
-    QObject::connect(edit, &QLineEdit::textChanged, [](const QString& text) { Log(QStringLiteral("text ") + text); });
+    QObject::connect(edit, &QLineEdit::textChanged, [](const QString& text) { writeLine(QStringLiteral("text ") + text); });
     QObject::connect(&app, &QApplication::focusChanged, [edit](QWidget*, QWidget* now) {
-        Log(now == edit ? QStringLiteral("focus edit") : QStringLiteral("focus lost"));
+        writeLine(now == edit ? QStringLiteral("focus edit") : QStringLiteral("focus lost"));
     });
     Watcher watcher;
     app.installEventFilter(&watcher);

@@ -19,14 +19,14 @@
 
 namespace {
 
-double NowMs()
+double nowMs()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-std::string Name(Display* display, Window window)
+std::string windowName(Display* display, Window window)
 {
     char* name = nullptr;
     std::string result;
@@ -38,7 +38,7 @@ std::string Name(Display* display, Window window)
 }
 
 // Windows come and go while we look at them; a vanished one is no reason to stop watching.
-int IgnoreErrors(Display*, XErrorEvent*)
+int ignoreErrors(Display*, XErrorEvent*)
 {
     return 0;
 }
@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "mapwatch: cannot open the display\n");
         return 1;
     }
-    XSetErrorHandler(IgnoreErrors);
+    XSetErrorHandler(ignoreErrors);
     int damageEvent = 0, damageError = 0;
     const bool haveDamage = XDamageQueryExtension(display, &damageEvent, &damageError);
     const Window root = DefaultRootWindow(display);
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("ready\n");
     if (argc > 3 && std::strcmp(argv[2], "--") == 0) {
-        const double started = NowMs();
+        const double started = nowMs();
         const pid_t child = fork();
         if (child == 0) {
             execvp(argv[3], argv + 3);
@@ -80,11 +80,11 @@ int main(int argc, char* argv[])
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        const double t = NowMs();
+        const double t = nowMs();
         if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
             // A window manager's frame: its client's map is reported to the frame.
             XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
-        } else if (event.type == MapNotify && Name(display, event.xmap.window) == wanted) {
+        } else if (event.type == MapNotify && windowName(display, event.xmap.window) == wanted) {
             const Window w = event.xmap.window;
             std::printf("map 0x%lx %.3f\n", w, t);
             if (haveDamage && !damages.count(w))
