@@ -49,7 +49,8 @@ int main(int argc, char* argv[])
     auto* edit = new QLineEdit(&window);
     layout->addWidget(edit);
     layout->addStretch();
-    QObject::connect(edit, &QLineEdit::textChanged, [](const QString& text) { writeLine(QStringLiteral("text ") + text); });
+    QObject::connect(
+        edit, &QLineEdit::textChanged, [](const QString& text) { writeLine(QStringLiteral("text ") + text); });
     QObject::connect(&app, &QApplication::focusChanged, [edit](QWidget*, QWidget* now) {
         writeLine(now == edit ? QStringLiteral("focus edit") : QStringLiteral("focus lost"));
     });
