@@ -4,6 +4,7 @@
 #include "rules/Clock.h"
 #include "rules/Places.h"
 #include "rules/RandomSource.h"
+#include "rules/RefreshClock.h"
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
 #include "windows/SettingsWindow.h"
@@ -65,7 +66,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     RandomSource random(RandomSource::clockSeed());
     SettingsWindow window(tables, random);
-    Messenger messenger(window, tables, clock, random, defaultSettingsPath());
+    const std::unique_ptr<RefreshClock> refreshClock = WindowSystem::createRefreshClock();
+    Messenger messenger(window, tables, clock, random, refreshClock.get(), defaultSettingsPath());
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
 
     // The tray is looked for once the window is up: the look-up may ask the session bus, and the

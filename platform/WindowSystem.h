@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 class QString;
+class RefreshClock;
 
 // The few effects Qt's window flags do not give; one implementation per platform, chosen by the build.
 namespace WindowSystem {
@@ -9,8 +12,15 @@ namespace WindowSystem {
 // program paints and then blocks on purpose.
 void flush();
 
+// Sends buffered drawing and waits until the display has handled it, so that what follows
+// happens after the drawing is on the screen.
+void sync();
+
 // Chooses the window system before the application starts. Returns false, with the reason,
 // when none that can keep the bar on top and away from the focus is available.
 bool choosePlatform(QString& reason);
+
+// The display's refresh counter, or null where the window system offers none.
+std::unique_ptr<RefreshClock> createRefreshClock();
 
 } // namespace WindowSystem

@@ -1,4 +1,5 @@
 #include "WindowSystem.h"
+#include "rules/RefreshClock.h"
 
 #include <QString>
 
@@ -7,9 +8,16 @@ namespace WindowSystem {
 // Painting reaches the screen synchronously on the other supported window systems.
 void flush() { }
 
+void sync() { }
+
 bool choosePlatform(QString&)
 {
     return true;
+}
+
+std::unique_ptr<RefreshClock> createRefreshClock()
+{
+    return nullptr;
 }
 
 } // namespace WindowSystem

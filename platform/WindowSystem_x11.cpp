@@ -1,18 +1,41 @@
 #include "WindowSystem.h"
+#include "X11RefreshClock.h"
 
 #include <QGuiApplication>
 #include <QString>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace WindowSystem {
+namespace {
+
+xcb_connection_t* qtConnection()
+{
+    // The offscreen platform answers as X11 too, without a connection.
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
 
 void flush()
 {
-    // Qt writes its X requests out only when the event loop goes idle. The offscreen platform
-    // answers as X11 too, without a connection.
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+    // Qt writes its X requests out only when the event loop goes idle.
+    if (xcb_connection_t* connection = qtConnection())
         xcb_flush(connection);
+}
+
+void sync()
+{
+    if (xcb_connection_t* connection = qtConnection())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+std::unique_ptr<RefreshClock> createRefreshClock()
+{
+    if (!qtConnection())
+        return nullptr;
+    return X11RefreshClock::open();
 }
 
 bool choosePlatform(QString& reason)

@@ -15,11 +15,7 @@ Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables
     m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     m_tickTimer.setInterval(TickMs);
-    m_hideTimer.setObjectName(QStringLiteral("hideTimer"));
-    m_hideTimer.setTimerType(Qt::PreciseTimer);
-    m_hideTimer.setSingleShot(true);
     connect(&m_tickTimer, &QTimer::timeout, this, &Scheduler::tick);
-    connect(&m_hideTimer, &QTimer::timeout, this, &Scheduler::hideMessage);
 }
 
 void Scheduler::setDisplay(MessageDisplay* display)
@@ -27,8 +23,9 @@ void Scheduler::setDisplay(MessageDisplay* display)
     if (m_display)
         m_display->onDrawn = nullptr;
     m_display = display;
+    m_pacer.setDisplay(display);
     if (m_display)
-        m_display->onDrawn = [this] { messageDrawn(); };
+        m_display->onDrawn = [this] { m_pacer.drawn(); };
 }
 
 void Scheduler::tick()
@@ -49,22 +46,5 @@ void Scheduler::dueTick()
     if (!ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
         return;
 
-    // Armed before the show as a safety net; re-armed once the bar is on screen.
-    m_hideTimer.setInterval(m_settings.displayTimeMs);
-    m_hideTimer.start();
-    if (m_display)
-        m_display->showMessage();
-}
-
-void Scheduler::messageDrawn()
-{
-    if (m_hideTimer.isActive())
-        m_hideTimer.start();
-}
-
-void Scheduler::hideMessage()
-{
-    if (m_display)
-        m_display->hideMessage();
-    m_hideTimer.stop();
+    m_pacer.flash(m_settings.displayTimeMs);
 }

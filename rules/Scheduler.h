@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FlashPacer.h"
+
 #include <QDate>
 #include <QObject>
 #include <QTimer>
@@ -7,11 +9,12 @@
 
 class Clock;
 class MessageDisplay;
+class RefreshClock;
 struct AppliedSettings;
 struct ChoiceTables;
 
-// Decides when the message flashes and for how long: a tick every 910 ms while running, and a
-// flash on every due tick that the time-of-day and next-day rules allow.
+// Decides when the message flashes: a tick every 910 ms while running, and a flash on every due
+// tick that the time-of-day and next-day rules allow. The flash itself is paced in refreshes.
 class Scheduler : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
         const AppliedSettings& settings, const ChoiceTables& tables, const Clock& clock, QObject* parent = nullptr);
 
     void setDisplay(MessageDisplay* display);
+    // Where the display's refreshes can be counted; null for timers only.
+    void setRefreshClock(RefreshClock* clock) { m_pacer.setRefreshClock(clock); }
     // Run first on every due tick that is not held.
     void setDueTickHook(std::function<void()> hook) { m_dueTickHook = std::move(hook); }
 
@@ -41,21 +46,18 @@ public:
 
     void tick();
     void dueTick();
-    void hideMessage();
 
     QTimer& tickTimer() { return m_tickTimer; }
-    QTimer& hideTimer() { return m_hideTimer; }
+    FlashPacer& pacer() { return m_pacer; }
 
 private:
-    void messageDrawn();
-
     const AppliedSettings& m_settings;
     const ChoiceTables& m_tables;
     const Clock& m_clock;
     MessageDisplay* m_display = nullptr;
     std::function<void()> m_dueTickHook;
     QTimer m_tickTimer;
-    QTimer m_hideTimer;
+    FlashPacer m_pacer;
     QDate m_startDate;
     qint16 m_tickCount = 0;
     bool m_held = false;

@@ -187,8 +187,8 @@ private slots:
         f.displayTimeList->setCurrentIndex(0);
         f.applyButton->click();
         QCOMPARE(ticksToFlash(f), 2); // the count goes on: due once it passes 3
-        QCOMPARE(f.scheduler().hideTimer().interval(), 10);
-        f.scheduler().hideMessage();
+        QTRY_COMPARE(f.scheduler().pacer().frames(), 1); // 10 ms at 60 Hz
+        f.scheduler().pacer().hideNow();
         QCOMPARE(ticksToFlash(f), 4);
         QCOMPARE(f.fileBytes(), QByteArray(DefaultFileBytes).replace("\r\n1\r\n1\r\n", "\r\n0\r\n0\r\n"));
     }
@@ -207,7 +207,7 @@ private slots:
         f.positionList->setCurrentIndex(1);
         f.applyButton->click();
         QCOMPARE(f.bar().pos(), shownAt);
-        QCOMPARE(f.scheduler().hideTimer().interval(), 200);
+        QTRY_COMPARE(f.scheduler().pacer().frames(), 12); // 200 ms at 60 Hz
         QTRY_VERIFY_WITH_TIMEOUT(!f.bar().isVisible(), 2000);
         QCOMPARE(f.fileBytes(),
             QByteArray(DefaultFileBytes)
@@ -216,7 +216,7 @@ private slots:
         // The next flash takes the new values.
         f.scheduler().dueTick();
         QCOMPARE(f.bar().pos(), QPoint(0, 0));
-        QCOMPARE(f.scheduler().hideTimer().interval(), 750);
+        QTRY_COMPARE(f.scheduler().pacer().frames(), 45);
     }
 
     void applyWithoutASelectionExplainsAndChangesNothing()

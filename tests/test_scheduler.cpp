@@ -15,10 +15,17 @@ public:
     {
         ++shows;
         visible = true;
+        // Drawn once the event loop runs, as a real window is.
+        if (drawsAtOnce)
+            QTimer::singleShot(0, &m_context, [this] { onDrawn(); });
     }
+    bool drawsAtOnce = true;
     void hideMessage() override { visible = false; }
     int shows = 0;
     bool visible = false;
+
+private:
+    QObject m_context;
 };
 
 struct Fixture {
@@ -41,8 +48,11 @@ struct Fixture {
         const int before = display.shows;
         for (int i = 1; i <= limit; ++i) {
             scheduler.tick();
-            if (display.shows != before)
+            if (display.shows != before) {
+                // A flash under way would let the next due tick pass; this one is over.
+                scheduler.pacer().hideNow();
                 return i;
+            }
         }
         return -1;
     }
@@ -65,9 +75,8 @@ private slots:
         Fixture f;
         QCOMPARE(f.scheduler.tickTimer().interval(), 910);
         QCOMPARE(f.scheduler.tickTimer().timerType(), Qt::PreciseTimer);
-        QCOMPARE(f.scheduler.hideTimer().timerType(), Qt::PreciseTimer);
         QVERIFY(!f.scheduler.tickTimer().isActive());
-        QVERIFY(!f.scheduler.hideTimer().isActive());
+        QVERIFY(!f.scheduler.pacer().isFlashing());
     }
 
     void dueEveryDelayPlusOneTicks_data()
@@ -96,33 +105,23 @@ private slots:
         QCOMPARE(f.ticksToFlash(), 2);
     }
 
-    void flashArmsAndHideTimerHides()
-    {
-        Fixture f;
-        f.settings.displayTimeMs = 750;
-        f.scheduler.dueTick();
-        QVERIFY(f.display.visible);
-        QVERIFY(f.scheduler.hideTimer().isActive());
-        QCOMPARE(f.scheduler.hideTimer().interval(), 750);
-        f.scheduler.hideMessage();
-        QVERIFY(!f.display.visible);
-        QVERIFY(!f.scheduler.hideTimer().isActive());
-    }
-
-    void hideTimerFiresForReal()
+    void dueTickFlashesAndTheFlashEnds()
     {
         Fixture f;
         f.settings.displayTimeMs = 10;
         f.scheduler.dueTick();
         QVERIFY(f.display.visible);
+        QVERIFY(f.scheduler.pacer().isFlashing());
         QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
-        QVERIFY(!f.scheduler.hideTimer().isActive());
+        QVERIFY(!f.scheduler.pacer().isFlashing());
+        QCOMPARE(f.scheduler.pacer().frames(), 1);
     }
 
     void displayTimeCountsFromOnScreen()
     {
         Fixture f;
         f.settings.displayTimeMs = 300;
+        f.display.drawsAtOnce = false;
         f.scheduler.dueTick();
         QTest::qWait(200);
         QVERIFY(f.display.visible);
@@ -163,6 +162,7 @@ private slots:
         f.clock.time = now;
         f.scheduler.dueTick();
         QCOMPARE(f.display.shows, shows ? 1 : 0);
+        f.scheduler.pacer().hideNow();
 
         // The whole day ignores the hours, even broken ones.
         f.settings.wholeDay = true;
@@ -238,7 +238,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             f.scheduler.tick();
         QCOMPARE(f.display.shows, 0);
-        QVERIFY(!f.scheduler.hideTimer().isActive());
+        QVERIFY(!f.scheduler.pacer().isFlashing());
     }
 };
 

@@ -364,7 +364,7 @@ private slots:
         QVERIFY(!f.messenger.isRunning());
         QCOMPARE(f.scheduler().tickCount(), qint16(0));
         QVERIFY(!f.scheduler().tickTimer().isActive());
-        QVERIFY(!f.scheduler().hideTimer().isActive());
+        QVERIFY(!f.scheduler().pacer().isFlashing());
         QCOMPARE(f.startStopButton->text(), QStringLiteral("Start"));
         // What is shown is in force.
         QCOMPARE(f.messenger.settings().intervalIndex, lists[0]);

@@ -133,6 +133,12 @@ void MessageBar::hideMessage()
     hide();
 }
 
+double MessageBar::refreshRate() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->refreshRate() : 0;
+}
+
 bool MessageBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Expose || !m_awaitingScreen || !windowHandle()->isExposed())
@@ -141,7 +147,7 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event)
     // only then does the display time start.
     m_awaitingScreen = false;
     static_cast<QObject*>(watched)->event(event);
-    WindowSystem::flush();
+    WindowSystem::sync();
     if (onDrawn)
         onDrawn();
     return true;

@@ -34,6 +34,7 @@ public:
     void place();
     void showMessage() override;
     void hideMessage() override;
+    double refreshRate() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

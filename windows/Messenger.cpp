@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QThread>
 
-Messenger::Messenger(
-    SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random, QString settingsPath)
+Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
+    RefreshClock* refreshClock, QString settingsPath)
     : m_window(window)
     , m_clock(clock)
     , m_random(random)
@@ -23,6 +23,8 @@ Messenger::Messenger(
     , m_bar(std::make_unique<MessageBar>(m_settings, random))
 {
     m_scheduler.setDisplay(m_bar.get());
+    m_scheduler.setRefreshClock(refreshClock);
+    m_scheduler.setRefreshClock(refreshClock);
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
     connect(&m_window, &SettingsWindow::startStopClicked, this, [this] { toggle(Start::WithLaunchMessages); });
     connect(&m_window, &SettingsWindow::applyRequested, this, &Messenger::applyChanges);

@@ -11,6 +11,7 @@ class Badge;
 class Clock;
 class MessageBar;
 class RandomSource;
+class RefreshClock;
 class SettingsWindow;
 struct ChoiceTables;
 
@@ -25,8 +26,9 @@ public:
     // tray starts at once.
     enum class Start { WithLaunchMessages, AtOnce };
 
+    // refreshClock: where the display's refreshes are counted; null for timers only.
     Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
-        QString settingsPath);
+        RefreshClock* refreshClock, QString settingsPath);
     ~Messenger() override;
 
     // Prepares everything before the settings window first shows, loading the settings file.

@@ -1,8 +1,10 @@
 // Shows the message bar through the real scheduler, once, at a given place and for a given time;
 // exits when it has been hidden.
+#include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/Clock.h"
 #include "rules/RandomSource.h"
+#include "rules/RefreshClock.h"
 #include "rules/Scheduler.h"
 #include "rules/Settings.h"
 #include "windows/Fonts.h"
@@ -12,14 +14,16 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutes();
     // Arguments: position index, display time in ms, number of flashes (0: until killed), window title,
-    // a period in ms that, when given, replaces the tick (for measuring many flashes quickly), and the
-    // interval in seconds of the tick.
+    // a period in ms that, when given, replaces the tick (for measuring many flashes quickly), the
+    // interval in seconds of the tick, and "timers" to pace without the refresh clock.
     const int position = argc > 1 ? atoi(argv[1]) : 0;
     const int duration = argc > 2 ? atoi(argv[2]) : 50;
     const int flashes = argc > 3 ? atoi(argv[3]) : 1;
@@ -40,9 +44,16 @@ int main(int argc, char* argv[])
     bar.setText(QStringLiteral("Tavrinel Messages Are Helpful"));
     Scheduler scheduler(settings, tables, clock);
     scheduler.setDisplay(&bar);
+    // "timers" as the seventh argument: without the refresh clock, as where none answers.
+    const bool timersOnly = argc > 7 && std::strcmp(argv[7], "timers") == 0;
+    const std::unique_ptr<RefreshClock> refreshClock = timersOnly ? nullptr : WindowSystem::createRefreshClock();
+    scheduler.setRefreshClock(refreshClock.get());
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     int shown = 0;
-    QObject::connect(&scheduler.hideTimer(), &QTimer::timeout, &app, [&] {
+    QObject::connect(&scheduler.pacer(), &FlashPacer::hidden, &app, [&] {
+        std::printf("flash %d frames %d %s\n", shown + 1, scheduler.pacer().frames(),
+            scheduler.pacer().lastFlashOnClock() ? "clock" : "timers");
         if (flashes > 0 && ++shown >= flashes)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });

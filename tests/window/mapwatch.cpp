@@ -5,10 +5,16 @@
 //   map 0x... 1234.567
 //   drawn 0x... 1234.890      (each damage to its contents while it is mapped)
 //   unmap 0x... 1240.001
-// Windows inside a window manager's frames are seen too.
+//   frames 0x... 3            (with --frames: refreshes at which it was seen, from its first
+//                              drawing to its unmap; 0 for a flash never drawn)
+// Windows inside a window manager's frames are seen too. With --frames it follows the X server's
+// refresh clock (Present) on a window of its own, and takes the refresh instants as the straight
+// line fitted through every (refresh count, time) pair it was told of.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xpresent.h>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -43,12 +49,49 @@ int ignoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+// Least-squares line through (refresh count, time in ms), counts taken from the first one.
+struct RefreshLine {
+    bool any = false;
+    unsigned long long origin = 0;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+
+    void add(unsigned long long count, double ms)
+    {
+        if (!any) {
+            any = true;
+            origin = count;
+        }
+        const double x = static_cast<double>(count - origin);
+        n += 1;
+        sx += x;
+        sy += ms;
+        sxx += x * x;
+        sxy += x * ms;
+    }
+    bool usable() const { return n >= 2 && n * sxx - sx * sx > 0; }
+    double period() const { return (n * sxy - sx * sy) / (n * sxx - sx * sx); }
+    double offset() const { return (sy - period() * sx) / n; }
+    // Refresh instants strictly between two times.
+    int instantsBetween(double from, double to) const
+    {
+        const double a = offset(), b = period();
+        const double first = std::floor((from - a) / b) + 1;
+        const double last = std::ceil((to - a) / b) - 1;
+        return last >= first ? static_cast<int>(last - first + 1) : 0;
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const bool frames = argc > 1 && std::strcmp(argv[1], "--frames") == 0;
+    if (frames) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: mapwatch WINDOW-NAME [-- COMMAND ARGS...]\n");
+        std::fprintf(stderr, "usage: mapwatch [--frames] WINDOW-NAME [-- COMMAND ARGS...]\n");
         return 2;
     }
     const std::string wanted = argv[1];
@@ -62,6 +105,19 @@ int main(int argc, char* argv[])
     const bool haveDamage = XDamageQueryExtension(display, &damageEvent, &damageError);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
+    int presentOpcode = 0, presentEvent = 0, presentError = 0;
+    Window clockWindow = 0;
+    unsigned serial = 0;
+    RefreshLine line;
+    if (frames) {
+        if (!XPresentQueryExtension(display, &presentOpcode, &presentEvent, &presentError)) {
+            std::fprintf(stderr, "mapwatch: the display has no Present extension\n");
+            return 1;
+        }
+        clockWindow = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XPresentSelectInput(display, clockWindow, PresentCompleteNotifyMask);
+        XPresentNotifyMSC(display, clockWindow, ++serial, 0, 0, 0);
+    }
     XSync(display, False);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("ready\n");
@@ -77,28 +133,59 @@ int main(int argc, char* argv[])
 
     std::map<Window, Damage> damages;
     std::map<Window, bool> awaitingDraw;
+    std::map<Window, double> firstDrawn;
+    std::map<Window, double> mapAt;
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
         const double t = nowMs();
-        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+        if (event.type == GenericEvent && event.xcookie.extension == presentOpcode
+            && XGetEventData(display, &event.xcookie)) {
+            const auto* complete = static_cast<XPresentCompleteNotifyEvent*>(event.xcookie.data);
+            if (event.xcookie.evtype == PresentCompleteNotify && complete->kind == PresentCompleteKindNotifyMSC) {
+                // The first answer is about a refresh already past and may be stamped with the time
+                // of the answer; every later one was asked for ahead.
+                if (serial > 1)
+                    line.add(complete->msc, static_cast<double>(complete->ust) / 1e3);
+                XPresentNotifyMSC(display, clockWindow, ++serial, complete->msc + 1, 0, 0);
+                XFlush(display);
+            }
+            XFreeEventData(display, &event.xcookie);
+        } else if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
             // A window manager's frame: its client's map is reported to the frame.
             XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+            // An unmanaged window may be drawn the moment it is mapped: watch its drawing from now.
+            if (haveDamage && event.xcreatewindow.override_redirect)
+                damages[event.xcreatewindow.window]
+                    = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify && windowName(display, event.xmap.window) == wanted) {
             const Window w = event.xmap.window;
             std::printf("map 0x%lx %.3f\n", w, t);
             if (haveDamage && !damages.count(w))
                 damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
             awaitingDraw[w] = true;
-        } else if (event.type == UnmapNotify && !event.xunmap.send_event && damages.count(event.xunmap.window)) {
+            firstDrawn[w] = -1;
+            mapAt[w] = t;
+        } else if (event.type == UnmapNotify && !event.xunmap.send_event && awaitingDraw.count(event.xunmap.window)) {
             // The synthetic copy a client sends when it withdraws a window is not a second unmap.
-            std::printf("unmap 0x%lx %.3f\n", event.xunmap.window, t);
-            awaitingDraw[event.xunmap.window] = false;
+            const Window w = event.xunmap.window;
+            std::printf("unmap 0x%lx %.3f\n", w, t);
+            if (frames && awaitingDraw[w] && getenv("MAPWATCH_DEBUG") && line.usable())
+                std::printf("phase map %.3f drawn %.3f unmap %.3f (frames)\n",
+                    (mapAt[w] - line.offset()) / line.period(), (firstDrawn[w] - line.offset()) / line.period(),
+                    (t - line.offset()) / line.period());
+            if (frames && awaitingDraw[w])
+                std::printf("frames 0x%lx %d\n", w,
+                    firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
+            awaitingDraw[w] = false;
         } else if (haveDamage && event.type == damageEvent + XDamageNotify) {
             const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, damage->damage, None, None);
-            if (awaitingDraw[damage->drawable])
+            if (awaitingDraw[damage->drawable]) {
                 std::printf("drawn 0x%lx %.3f\n", damage->drawable, t);
+                if (firstDrawn[damage->drawable] < 0)
+                    firstDrawn[damage->drawable] = t;
+            }
         }
     }
 }

@@ -1,0 +1,156 @@
+#include "FlashPacer.h"
+
+#include "FrameTiming.h"
+#include "MessageDisplay.h"
+#include "RefreshClock.h"
+
+#include <cmath>
+
+FlashPacer::FlashPacer(QObject* parent)
+    : QObject(parent)
+{
+    for (QTimer* timer : {&m_margin, &m_patience, &m_safety}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    m_margin.setInterval(MarginMs);
+    m_patience.setInterval(ClockPatienceMs);
+    connect(&m_margin, &QTimer::timeout, this, [this] {
+        if (m_state == State::ShowSoon)
+            show();
+        else if (m_state == State::HideSoon)
+            hideNow();
+    });
+    connect(&m_patience, &QTimer::timeout, this, &FlashPacer::clockStalled);
+    connect(&m_safety, &QTimer::timeout, this, &FlashPacer::hideNow);
+}
+
+void FlashPacer::setRefreshClock(RefreshClock* clock)
+{
+    if (m_clock)
+        disconnect(m_clock, nullptr, this, nullptr);
+    m_clock = clock;
+    m_haveBaseline = false;
+    if (m_clock)
+        connect(m_clock, &RefreshClock::refreshed, this, &FlashPacer::refreshed);
+}
+
+double FlashPacer::periodMs() const
+{
+    if (FrameTiming::plausiblePeriod(m_measuredPeriodMs))
+        return m_measuredPeriodMs;
+    return FrameTiming::periodForRate(m_display ? m_display->refreshRate() : 0);
+}
+
+void FlashPacer::flash(int displayMs)
+{
+    if (m_state != State::Idle || !m_display)
+        return;
+    m_displayMs = displayMs;
+    m_frames = 0;
+    m_onClock = m_clock != nullptr;
+    if (!m_onClock) {
+        show();
+        return;
+    }
+    // The flash starts at the first refresh after the due tick.
+    m_state = State::AwaitingStart;
+    m_askedAhead = false;
+    m_clock->requestRefresh(0);
+    m_patience.start();
+}
+
+void FlashPacer::notePeriod(quint64 count, qint64 timeUs)
+{
+    if (m_haveBaseline && count > m_baselineCount && timeUs > m_baselineUs) {
+        const double period = (timeUs - m_baselineUs) / 1000.0 / static_cast<double>(count - m_baselineCount);
+        if (FrameTiming::plausiblePeriod(period)) {
+            m_measuredPeriodMs = period;
+            return;
+        }
+    }
+    // The first refresh seen, or a counter that jumped (another screen, a reset): start again.
+    m_haveBaseline = true;
+    m_baselineCount = count;
+    m_baselineUs = timeUs;
+}
+
+void FlashPacer::refreshed(quint64 count, qint64 timeUs)
+{
+    // Only answers asked for ahead are stamped with the time of their refresh.
+    if (m_askedAhead)
+        notePeriod(count, timeUs);
+    if (m_state == State::AwaitingStart) {
+        // The first answer may be about a refresh already past, and stamped with the time it was
+        // answered rather than the time of the refresh (a server without a real display does
+        // both); the next refresh asked for ahead is answered as it happens.
+        if (!m_askedAhead) {
+            m_askedAhead = true;
+            m_clock->requestRefresh(count + 1);
+            m_patience.start();
+            return;
+        }
+        m_patience.stop();
+        m_anchorCount = count;
+        m_anchorUs = timeUs;
+        m_state = State::ShowSoon;
+        m_margin.start();
+    } else if (m_state == State::AwaitingEnd) {
+        if (count < m_endCount) {
+            m_clock->requestRefresh(m_endCount);
+            return;
+        }
+        m_state = State::HideSoon;
+        m_margin.start();
+    }
+}
+
+void FlashPacer::clockStalled()
+{
+    // No answer in time: this flash goes on timers.
+    m_onClock = false;
+    if (m_state == State::AwaitingStart)
+        show();
+}
+
+void FlashPacer::show()
+{
+    m_state = State::AwaitingDrawn;
+    m_safety.start(UndrawnLimitMs);
+    m_display->showMessage();
+}
+
+void FlashPacer::drawn()
+{
+    if (m_state != State::AwaitingDrawn)
+        return;
+    const double period = periodMs();
+    m_frames = FrameTiming::framesFor(m_displayMs, period);
+    m_state = State::AwaitingEnd;
+    if (!m_onClock) {
+        m_safety.start(static_cast<int>(std::lround(m_frames * period)));
+        return;
+    }
+    // At the latest its frames plus one from now, whatever the clock does.
+    m_safety.start(static_cast<int>(std::ceil((m_frames + 1) * period)));
+    // Seen from the first refresh after the drawing; hidden just after the last of its frames. A
+    // time base we cannot compare with means drawn before the next refresh, as it nearly always is.
+    const qint64 now = m_clock->nowUs();
+    const quint64 last
+        = now - m_anchorUs < 1000000 ? FrameTiming::refreshAt(m_anchorCount, m_anchorUs, period, now) : m_anchorCount;
+    m_endCount = last + static_cast<quint64>(m_frames);
+    m_clock->requestRefresh(m_endCount);
+}
+
+void FlashPacer::hideNow()
+{
+    if (m_state == State::Idle)
+        return;
+    m_lastOnClock = m_onClock && m_state == State::HideSoon;
+    m_state = State::Idle;
+    m_margin.stop();
+    m_patience.stop();
+    m_safety.stop();
+    m_display->hideMessage();
+    emit hidden();
+}

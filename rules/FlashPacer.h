@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class MessageDisplay;
+class RefreshClock;
+
+// Shows the message for a whole number of the screen's refreshes. With a refresh clock the bar is
+// mapped just after a refresh, counted from the first refresh at which it was drawn and hidden
+// just after the last; without one (or while the clock does not answer) millisecond timers
+// rounded to whole frames stand in. Whatever the clock does, a drawn bar is hidden within its
+// frames plus one.
+class FlashPacer : public QObject {
+    Q_OBJECT
+public:
+    // Acting this long after a refresh's notification keeps clear of the refresh instant itself,
+    // which a notification may trail or lead by up to a millisecond.
+    static constexpr int MarginMs = 2;
+    // How long to wait for a requested refresh before the timers take over.
+    static constexpr int ClockPatienceMs = 100;
+    // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
+    static constexpr int UndrawnLimitMs = 2000;
+
+    explicit FlashPacer(QObject* parent = nullptr);
+
+    void setDisplay(MessageDisplay* display) { m_display = display; }
+    // Null: timers only.
+    void setRefreshClock(RefreshClock* clock);
+
+    // Starts a flash; one still under way goes on untouched.
+    void flash(int displayMs);
+    bool isFlashing() const { return m_state != State::Idle; }
+    // The flash's length in refreshes, known once the bar is drawn.
+    int frames() const { return m_frames; }
+    // The refresh period in use: measured on the refresh clock where it answered, else the screen's.
+    double periodMs() const;
+    // True when the last flash was paced by the refresh clock from start to end.
+    bool lastFlashOnClock() const { return m_lastOnClock; }
+
+    // The display calls this once the shown bar is really drawn.
+    void drawn();
+    void hideNow();
+
+signals:
+    void hidden();
+
+private:
+    enum class State { Idle, AwaitingStart, ShowSoon, AwaitingDrawn, AwaitingEnd, HideSoon };
+
+    void refreshed(quint64 count, qint64 timeUs);
+    void show();
+    void clockStalled();
+    void notePeriod(quint64 count, qint64 timeUs);
+
+    MessageDisplay* m_display = nullptr;
+    RefreshClock* m_clock = nullptr;
+    State m_state = State::Idle;
+    int m_displayMs = 0;
+    int m_frames = 0;
+    bool m_onClock = false;
+    bool m_askedAhead = false;
+    bool m_lastOnClock = false;
+    quint64 m_anchorCount = 0;
+    qint64 m_anchorUs = 0;
+    quint64 m_endCount = 0;
+    // A long baseline of refreshes gives the period to a fraction of a microsecond.
+    bool m_haveBaseline = false;
+    quint64 m_baselineCount = 0;
+    qint64 m_baselineUs = 0;
+    double m_measuredPeriodMs = 0;
+    QTimer m_margin;
+    QTimer m_patience;
+    QTimer m_safety;
+};

@@ -1,0 +1,32 @@
+#include "FrameTiming.h"
+
+#include <cmath>
+
+namespace FrameTiming {
+
+int framesFor(int displayMs, double periodMs)
+{
+    if (periodMs <= 0)
+        return 1;
+    return std::max(1, static_cast<int>(std::lround(displayMs / periodMs)));
+}
+
+double periodForRate(double hertz)
+{
+    const double period = hertz > 0 ? 1000.0 / hertz : 0;
+    return plausiblePeriod(period) ? period : 1000.0 / 60;
+}
+
+bool plausiblePeriod(double periodMs)
+{
+    return periodMs >= 4.0 && periodMs <= 100.0;
+}
+
+quint64 refreshAt(quint64 anchorCount, qint64 anchorUs, double periodMs, qint64 timeUs)
+{
+    if (timeUs <= anchorUs || periodMs <= 0)
+        return anchorCount;
+    return anchorCount + static_cast<quint64>(std::floor((timeUs - anchorUs) / (periodMs * 1000.0)));
+}
+
+} // namespace FrameTiming

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Display times counted in refreshes of the screen: what is drawn and gone between two refreshes
+// is never seen.
+namespace FrameTiming {
+
+// Refreshes a display time lasts: max(1, round(displayMs / periodMs)).
+int framesFor(int displayMs, double periodMs);
+
+// The refresh period of a screen's reported rate; 60 Hz where the rate is missing or absurd.
+double periodForRate(double hertz);
+
+// A measured period is used only when it is plausible (between 250 Hz and 10 Hz).
+bool plausiblePeriod(double periodMs);
+
+// The last refresh at or before `timeUs`, counted from a known refresh (anchor) and the period.
+quint64 refreshAt(quint64 anchorCount, qint64 anchorUs, double periodMs, qint64 timeUs);
+
+} // namespace FrameTiming

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// The display's refresh counter: which refresh (the media stream counter) happened when, in
+// microseconds of the clock's own time base. Asked only while a flash is under way.
+class RefreshClock : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Asks to be told of refresh `count`; a count already passed is answered with a refresh at
+    // once or at the next refresh, as the window system does it.
+    virtual void requestRefresh(quint64 count) = 0;
+    // Now, on the time base of refreshed().
+    virtual qint64 nowUs() const = 0;
+
+signals:
+    void refreshed(quint64 count, qint64 timeUs);
+};

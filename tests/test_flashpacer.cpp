@@ -1,0 +1,245 @@
+#include "rules/FlashPacer.h"
+#include "rules/FrameTiming.h"
+#include "rules/MessageDisplay.h"
+#include "rules/RefreshClock.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers only when the test says so, on a time base the test sets.
+class FakeRefreshClock final : public RefreshClock {
+public:
+    void requestRefresh(quint64 count) override { requests << count; }
+    qint64 nowUs() const override { return now; }
+    void answer(quint64 count, qint64 timeUs) { emit refreshed(count, timeUs); }
+
+    QList<quint64> requests;
+    qint64 now = 1'000'000'000;
+};
+
+class FakeDisplay final : public MessageDisplay {
+public:
+    void showMessage() override
+    {
+        visible = true;
+        ++shows;
+    }
+    void hideMessage() override { visible = false; }
+    double refreshRate() const override { return rate; }
+    bool visible = false;
+    int shows = 0;
+    double rate = 60;
+};
+
+constexpr qint64 Period60Us = 16667;
+
+struct Fixture {
+    Fixture()
+    {
+        pacer.setDisplay(&display);
+        pacer.setRefreshClock(&clock);
+    }
+    // The clock answers the first request with a past refresh, then the next one as it happens.
+    void startOnRefresh(quint64 count)
+    {
+        const qint64 previous = clock.now - 5000;
+        clock.answer(count - 1, previous);
+        QCOMPARE(clock.requests.last(), count);
+        clock.now = previous + Period60Us;
+        clock.answer(count, clock.now);
+    }
+    // How long after `since` the pacer hid the bar, measured when it did.
+    qint64 hiddenAfter(const QElapsedTimer& since)
+    {
+        qint64 at = -1;
+        QObject::connect(&pacer, &FlashPacer::hidden, [&] { at = since.elapsed(); });
+        QSignalSpy hidden(&pacer, &FlashPacer::hidden);
+        return hidden.wait(3000) ? at : -1;
+    }
+
+    FakeRefreshClock clock;
+    FakeDisplay display;
+    FlashPacer pacer;
+};
+
+} // namespace
+
+class TestFlashPacer : public QObject {
+    Q_OBJECT
+private slots:
+    void framesFor_data()
+    {
+        QTest::addColumn<int>("displayMs");
+        QTest::addColumn<double>("hertz");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("10 ms at 60 Hz") << 10 << 60.0 << 1;
+        QTest::newRow("50 ms at 60 Hz") << 50 << 60.0 << 3;
+        QTest::newRow("750 ms at 60 Hz") << 750 << 60.0 << 45;
+        QTest::newRow("10 ms at 144 Hz") << 10 << 144.0 << 1;
+        QTest::newRow("50 ms at 144 Hz") << 50 << 144.0 << 7;
+        QTest::newRow("50 ms at 75 Hz") << 50 << 75.0 << 4;
+        QTest::newRow("rate unknown: 60 Hz") << 50 << 0.0 << 3;
+        QTest::newRow("absurd rate: 60 Hz") << 50 << 100000.0 << 3;
+    }
+    void framesFor()
+    {
+        QFETCH(int, displayMs);
+        QFETCH(double, hertz);
+        QFETCH(int, frames);
+        QCOMPARE(FrameTiming::framesFor(displayMs, FrameTiming::periodForRate(hertz)), frames);
+    }
+
+    void refreshAt()
+    {
+        // Anchor refresh 100 at 1 s, 60 Hz: the last refresh at or before a time.
+        const double period = 1000.0 / 60;
+        QCOMPARE(FrameTiming::refreshAt(100, 1'000'000, period, 1'000'000), quint64(100));
+        QCOMPARE(FrameTiming::refreshAt(100, 1'000'000, period, 1'016'000), quint64(100));
+        QCOMPARE(FrameTiming::refreshAt(100, 1'000'000, period, 1'017'000), quint64(101));
+        QCOMPARE(FrameTiming::refreshAt(100, 1'000'000, period, 999'000), quint64(100));
+    }
+
+    void shownAfterARefreshAndHiddenAfterItsFrames()
+    {
+        Fixture f;
+        f.pacer.flash(50);
+        QCOMPARE(f.clock.requests, QList<quint64>{0});
+        QVERIFY(!f.display.visible); // not before a refresh
+        f.startOnRefresh(101);
+        QVERIFY(!f.display.visible); // a margin after the refresh
+        QTRY_VERIFY(f.display.visible);
+        f.clock.now += 3000;
+        f.pacer.drawn(); // before refresh 102: seen at 102, 103, 104
+        QCOMPARE(f.pacer.frames(), 3);
+        QCOMPARE(f.clock.requests.last(), quint64(104));
+        f.clock.now += 2 * Period60Us;
+        f.clock.answer(103, f.clock.now); // not yet
+        QTest::qWait(10);
+        QVERIFY(f.display.visible);
+        f.clock.now += Period60Us;
+        f.clock.answer(104, f.clock.now);
+        QVERIFY(f.display.visible);
+        QTRY_VERIFY(!f.display.visible);
+        QVERIFY(f.pacer.lastFlashOnClock());
+        QVERIFY(!f.pacer.isFlashing());
+    }
+
+    void aDrawingThatMissesARefreshCountsFromTheNext()
+    {
+        Fixture f;
+        f.pacer.flash(10);
+        f.startOnRefresh(101);
+        QTRY_VERIFY(f.display.visible);
+        f.clock.now += 20000; // drawn after refresh 102
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 1);
+        QCOMPARE(f.clock.requests.last(), quint64(103));
+    }
+
+    void theFirstAnswerIsNeverTheStart()
+    {
+        // However fresh it looks: it may be about a refresh already past.
+        Fixture f;
+        f.pacer.flash(10);
+        f.clock.answer(7, f.clock.now);
+        QCOMPARE(f.clock.requests, (QList<quint64>{0, 8}));
+        QTest::qWait(10);
+        QVERIFY(!f.display.visible);
+        f.clock.answer(8, f.clock.now + Period60Us);
+        QTRY_VERIFY(f.display.visible);
+    }
+
+    void theMeasuredPeriodCountsFrames()
+    {
+        // A 144 Hz screen that reports no rate: the clock's own refreshes tell the period.
+        Fixture f;
+        f.display.rate = 0;
+        const qint64 period144 = 6944;
+        const auto flash = [&f, period144](quint64 start) {
+            f.pacer.flash(50);
+            f.clock.answer(start - 1, f.clock.now);
+            const qint64 startUs = f.clock.now + 1000;
+            f.clock.now = startUs;
+            f.clock.answer(start, startUs);
+            QTRY_VERIFY(f.display.visible);
+            f.pacer.drawn();
+            const quint64 end = f.clock.requests.last();
+            f.clock.now = startUs + static_cast<qint64>(end - start) * period144;
+            f.clock.answer(end, f.clock.now);
+            QTRY_VERIFY(!f.display.visible);
+        };
+        flash(1000);
+        QCOMPARE(f.pacer.frames(), 3); // the screen's rate unknown: 60 Hz at first
+        flash(2000);
+        QCOMPARE(f.pacer.frames(), 7);
+        QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
+    }
+
+    void aSilentClockFallsBackToTimers()
+    {
+        Fixture f;
+        QElapsedTimer since;
+        since.start();
+        f.pacer.flash(50);
+        QTRY_VERIFY(f.display.visible); // after the clock's patience
+        QVERIFY(since.elapsed() >= FlashPacer::ClockPatienceMs);
+        since.restart();
+        f.pacer.drawn();
+        // 3 frames at 60 Hz, by the timer.
+        const qint64 shown = f.hiddenAfter(since);
+        QVERIFY2(shown >= 49 && shown < 50 + 17, qPrintable(QString::number(shown)));
+        QVERIFY(!f.pacer.lastFlashOnClock());
+    }
+
+    void aClockThatStopsAnsweringStillHidesWithinOneMoreFrame()
+    {
+        Fixture f;
+        f.pacer.flash(50);
+        f.startOnRefresh(101);
+        QTRY_VERIFY(f.display.visible);
+        QElapsedTimer since;
+        since.start();
+        f.pacer.drawn(); // and the end refresh never comes
+        const qint64 shown = f.hiddenAfter(since);
+        QVERIFY2(shown >= 0 && shown <= 4 * 1000 / 60 + 2, qPrintable(QString::number(shown)));
+    }
+
+    void withoutAClockTimersCountWholeFrames()
+    {
+        Fixture f;
+        f.pacer.setRefreshClock(nullptr);
+        f.display.rate = 144;
+        f.pacer.flash(10);
+        QVERIFY(f.display.visible); // at once: nothing to wait for
+        QElapsedTimer since;
+        since.start();
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 1);
+        const qint64 shown = f.hiddenAfter(since);
+        QVERIFY2(shown >= 6 && shown < 7 + 7, qPrintable(QString::number(shown)));
+    }
+
+    void aBarNeverDrawnIsHiddenAtLast()
+    {
+        FakeDisplay display;
+        FlashPacer pacer;
+        pacer.setDisplay(&display);
+        pacer.flash(750);
+        QTest::qWait(800);
+        QVERIFY(display.visible); // no safety net hides it before it was drawn
+        QTRY_VERIFY_WITH_TIMEOUT(!display.visible, FlashPacer::UndrawnLimitMs);
+    }
+
+    void aFlashUnderWayIsNotRestarted()
+    {
+        Fixture f;
+        f.pacer.flash(50);
+        f.pacer.flash(50);
+        QCOMPARE(f.clock.requests.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFlashPacer)
+#include "test_flashpacer.moc"
