@@ -4,6 +4,7 @@
 #include "MessageDisplay.h"
 #include "RefreshClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 FlashPacer::FlashPacer(QObject* parent)
@@ -13,7 +14,6 @@ FlashPacer::FlashPacer(QObject* parent)
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    m_margin.setInterval(MarginMs);
     m_patience.setInterval(ClockPatienceMs);
     connect(&m_margin, &QTimer::timeout, this, [this] {
         if (m_state == State::ShowSoon)
@@ -31,6 +31,7 @@ void FlashPacer::setRefreshClock(RefreshClock* clock)
         disconnect(m_clock, nullptr, this, nullptr);
     m_clock = clock;
     m_haveBaseline = false;
+    m_recent.clear();
     if (m_clock)
         connect(m_clock, &RefreshClock::refreshed, this, &FlashPacer::refreshed);
 }
@@ -60,12 +61,20 @@ void FlashPacer::flash(int displayMs)
     m_patience.start();
 }
 
-void FlashPacer::notePeriod(quint64 count, qint64 timeUs)
+void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
 {
     if (m_haveBaseline && count > m_baselineCount && timeUs > m_baselineUs) {
+        // Over a short span, an answer a little early or late would throw the period off.
+        if (count - m_baselineCount < MinPeriodSpan) {
+            m_recent.push_back({count, timeUs});
+            return;
+        }
         const double period = (timeUs - m_baselineUs) / 1000.0 / static_cast<double>(count - m_baselineCount);
         if (FrameTiming::plausiblePeriod(period)) {
             m_measuredPeriodMs = period;
+            m_recent.push_back({count, timeUs});
+            if (m_recent.size() > RecentRefreshes)
+                m_recent.erase(m_recent.begin());
             return;
         }
     }
@@ -73,17 +82,46 @@ void FlashPacer::notePeriod(quint64 count, qint64 timeUs)
     m_haveBaseline = true;
     m_baselineCount = count;
     m_baselineUs = timeUs;
+    m_recent.assign(1, {count, timeUs});
+}
+
+qint64 FlashPacer::foretoldUs(quint64 count) const
+{
+    if (m_recent.size() < 3 || count < m_baselineCount || !FrameTiming::plausiblePeriod(m_measuredPeriodMs))
+        return 0;
+    // Each answer puts the refreshes' phase somewhere; the median is blind to the few that came
+    // early or late.
+    const double periodUs = m_measuredPeriodMs * 1000;
+    std::vector<double> phases;
+    phases.reserve(m_recent.size());
+    for (const Refresh& r : m_recent)
+        phases.push_back(
+            static_cast<double>(r.timeUs - m_baselineUs) - static_cast<double>(r.count - m_baselineCount) * periodUs);
+    std::nth_element(phases.begin(), phases.begin() + static_cast<std::ptrdiff_t>(phases.size() / 2), phases.end());
+    const double phase = phases[phases.size() / 2];
+    return m_baselineUs + std::llround(phase + static_cast<double>(count - m_baselineCount) * periodUs);
+}
+
+int FlashPacer::msUntilAfter(qint64 refreshUs) const
+{
+    const qint64 ahead = refreshUs - m_clock->nowUs();
+    return (ahead > 0 ? static_cast<int>((ahead + 999) / 1000) : 0) + MarginMs;
 }
 
 void FlashPacer::refreshed(quint64 count, qint64 timeUs)
 {
-    // Only answers asked for ahead are stamped with the time of their refresh.
-    if (m_askedAhead)
-        notePeriod(count, timeUs);
+    // The first answer may be about a refresh already past, and stamped with the time it was
+    // answered rather than the time of the refresh (a server without a real display does both);
+    // refreshes asked for ahead are answered as they happen. A server that counts to the nearest
+    // refresh answers up to half a frame before it: a refresh is never taken to be earlier than
+    // the earlier ones foretell it. Waiting too long costs a fraction of a frame; too short, the
+    // whole flash.
+    qint64 refreshUs = timeUs;
+    if (m_askedAhead) {
+        refreshUs = std::max(timeUs, foretoldUs(count));
+        noteRefresh(count, timeUs);
+    }
     if (m_state == State::AwaitingStart) {
-        // The first answer may be about a refresh already past, and stamped with the time it was
-        // answered rather than the time of the refresh (a server without a real display does
-        // both); the next refresh asked for ahead is answered as it happens.
         if (!m_askedAhead) {
             m_askedAhead = true;
             m_clock->requestRefresh(count + 1);
@@ -92,16 +130,18 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
         }
         m_patience.stop();
         m_anchorCount = count;
-        m_anchorUs = timeUs;
+        m_anchorUs = refreshUs;
         m_state = State::ShowSoon;
-        m_margin.start();
+        m_margin.start(msUntilAfter(refreshUs));
     } else if (m_state == State::AwaitingEnd) {
         if (count < m_endCount) {
             m_clock->requestRefresh(m_endCount);
             return;
         }
+        refreshUs = std::max(
+            refreshUs, m_anchorUs + std::llround(static_cast<double>(m_endCount - m_anchorCount) * periodMs() * 1000));
         m_state = State::HideSoon;
-        m_margin.start();
+        m_margin.start(msUntilAfter(refreshUs));
     }
 }
 

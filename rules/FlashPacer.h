@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <vector>
 
 class MessageDisplay;
 class RefreshClock;
@@ -17,6 +18,10 @@ public:
     // Acting this long after a refresh's notification keeps clear of the refresh instant itself,
     // which a notification may trail or lead by up to a millisecond.
     static constexpr int MarginMs = 2;
+    // Refreshes between the two ends of a period measurement, at least.
+    static constexpr quint64 MinPeriodSpan = 30;
+    // Answers kept to foretell the next refreshes.
+    static constexpr std::size_t RecentRefreshes = 31;
     // How long to wait for a requested refresh before the timers take over.
     static constexpr int ClockPatienceMs = 100;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
@@ -51,7 +56,9 @@ private:
     void refreshed(quint64 count, qint64 timeUs);
     void show();
     void clockStalled();
-    void notePeriod(quint64 count, qint64 timeUs);
+    void noteRefresh(quint64 count, qint64 timeUs);
+    qint64 foretoldUs(quint64 count) const;
+    int msUntilAfter(qint64 refreshUs) const;
 
     MessageDisplay* m_display = nullptr;
     RefreshClock* m_clock = nullptr;
@@ -69,6 +76,11 @@ private:
     quint64 m_baselineCount = 0;
     qint64 m_baselineUs = 0;
     double m_measuredPeriodMs = 0;
+    struct Refresh {
+        quint64 count;
+        qint64 timeUs;
+    };
+    std::vector<Refresh> m_recent;
     QTimer m_margin;
     QTimer m_patience;
     QTimer m_safety;

@@ -157,16 +157,18 @@ private slots:
         Fixture f;
         f.display.rate = 0;
         const qint64 period144 = 6944;
-        const auto flash = [&f, period144](quint64 start) {
+        const qint64 origin = f.clock.now;
+        const auto at = [origin, period144](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
+        const auto flash = [&f, &at](quint64 start) {
             f.pacer.flash(50);
+            f.clock.now = at(start - 1) + 3000;
             f.clock.answer(start - 1, f.clock.now);
-            const qint64 startUs = f.clock.now + 1000;
-            f.clock.now = startUs;
-            f.clock.answer(start, startUs);
+            f.clock.now = at(start);
+            f.clock.answer(start, f.clock.now);
             QTRY_VERIFY(f.display.visible);
             f.pacer.drawn();
             const quint64 end = f.clock.requests.last();
-            f.clock.now = startUs + static_cast<qint64>(end - start) * period144;
+            f.clock.now = at(end);
             f.clock.answer(end, f.clock.now);
             QTRY_VERIFY(!f.display.visible);
         };
@@ -175,6 +177,33 @@ private slots:
         flash(2000);
         QCOMPARE(f.pacer.frames(), 7);
         QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
+    }
+
+    void anAnswerBeforeItsRefreshWaitsForIt()
+    {
+        // A server that counts to the nearest refresh answers up to half a frame early; the
+        // refreshes before tell when it really comes.
+        Fixture f;
+        const qint64 origin = f.clock.now;
+        const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
+        for (quint64 start : {100, 200}) {
+            f.pacer.flash(10);
+            f.clock.now = at(start - 1) + 3000;
+            f.clock.answer(start - 1, f.clock.now);
+            f.clock.now = at(start);
+            f.clock.answer(start, f.clock.now);
+            QTRY_VERIFY(f.display.visible);
+            f.clock.now = at(start) + 12000; // drawn late in the frame
+            f.pacer.drawn();
+            QCOMPARE(f.clock.requests.last(), start + 1);
+            f.clock.answer(start + 1, f.clock.now); // at once: the counter already rounds up
+            if (start == 200) {
+                // Foretold by the first flash: its refresh is still 4.7 ms away.
+                QTest::qWait(FlashPacer::MarginMs + 1);
+                QVERIFY(f.display.visible);
+            }
+            QTRY_VERIFY(!f.display.visible);
+        }
     }
 
     void aSilentClockFallsBackToTimers()

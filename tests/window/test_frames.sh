@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Flashes counted in refreshes, seen from a separate X client on the X server's refresh clock:
+# 10 ms is seen in exactly 1 refresh and 50 ms in exactly 3 (at Xvfb's 60 Hz); without the
+# refresh clock every flash is still seen, and hidden within its frames plus one.
+# Usage: test_frames.sh BARPROBE MAPWATCH
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+barprobe=$1 mapwatch=$2
+work=$(mktemp -d)
+flashes=10
+
+# flashes DISPLAY-MS [timers]: runs that many flashes, 400 ms apart, watched into $log.
+flashes() {
+    log="$work/$1${2:+-$2}.log"
+    "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
+    wait_line 10 "$log" '^ready$' || fail "mapwatch did not start"
+    "$barprobe" 0 "$1" "$flashes" "Tavrinel Message" 400 3 "${2:-clock}" >"$work/probe.log" ||
+        fail "the bar probe failed"
+    wait_for 10 lines_at_least "$log" '^frames ' "$flashes" || fail "not every flash was seen to end: $(cat "$log")"
+    kill "${TEST_PIDS[-1]}"
+}
+
+for case in "10 1" "50 3"; do
+    read -r ms frames <<<"$case"
+    flashes "$ms"
+    seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
+    [ "$seen" = "     $flashes $frames;" ] || fail "$ms ms flashes seen in refreshes (count refreshes): $seen"
+    grep -q ' clock$' "$work/probe.log" || fail "the $ms ms flashes were not paced by the refresh clock"
+done
+
+# Timers only: 50 ms is 3 frames of 16.7 ms; hidden by 4 frames after the first drawing at the latest.
+flashes 50 timers
+awk '/^frames /{ if ($3 < 1) bad = bad " never seen" }
+     /^drawn /{ if (!(($2) in first)) first[$2] = $3 }
+     /^unmap /{ if (($2) in first) { d = $3 - first[$2]; if (d > 4 * 1000 / 60 + 1) bad = bad " " d " ms"; delete first[$2] } }
+     END { if (bad != "") { print bad; exit 1 } }' "$log" || fail "a flash on timers was lost or stayed too long: $(cat "$log")"
+grep -q ' timers$' "$work/probe.log" || fail "the timers-only probe used the refresh clock"
+echo "frames test passed: 10 ms in 1 refresh, 50 ms in 3, timers within frames plus one"
