@@ -4,7 +4,7 @@ set -euo pipefail
 build=$1
 barprobe=$build/tests/window/barprobe
 mapwatch=$build/tests/window/mapwatch
-flashes=${FLASHES:-20}
+flashes=${FLASHES:-30}
 durations=${DURATIONS:-"10 50 100 150 200 250 300 350 400 450 500 550 600 650 700 750"}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -13,35 +13,52 @@ echo "## Tick"
 "$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
 tick_pid=$!
 
-echo "## Flash fidelity ($flashes flashes each; error = time on screen - display time, ms)"
-echo "| display time | mapped: median | mapped: worst | painted to hidden: median | painted to hidden: worst | map to last paint: worst | never painted |"
-echo "|---|---|---|---|---|---|---|"
-for d in $durations; do
-    "$mapwatch" "Tavrinel Message" >"$work/map.log" &
-    watch_pid=$!
-    until grep -q '^ready' "$work/map.log" 2>/dev/null; do sleep 0.05; done
-    "$barprobe" 0 "$d" "$flashes" "Tavrinel Message" 1000
-    sleep 0.2
-    kill "$watch_pid"
-    wait "$watch_pid" 2>/dev/null || true
-    awk -v d="$d" '
-        function abs(x) { return x < 0 ? -x : x }
-        function median(a, n,   i, j, t) {
-            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-        }
-        /^map /   { m = $3; drawn = 0 }
-        /^drawn / { drawn = $3 }   # the last paint before the unmap: the text as the user sees it
-        /^unmap / {
-            n++; mapped[n] = $3 - m - d; if (abs(mapped[n]) > abs(wm)) wm = mapped[n]
-            if (drawn) { k++; seen[k] = $3 - drawn - d; if (abs(seen[k]) > abs(ws)) ws = seen[k]; if (drawn - m > wd) wd = drawn - m }
-            else never++
-        }
-        END {
-            printf "| %d ms | %+.2f | %+.2f | %+.2f | %+.2f | %.2f | %d of %d |\n", d, median(mapped, n), wm,
-                   k ? median(seen, k) : 0, ws, wd, never, n
-        }' "$work/map.log"
-done
+# flash_table TITLE: 20-30 flashes of each display time through the real bar and scheduler,
+# counted in the X server's refreshes by the separate client; extra columns for the times.
+flash_table() {
+    echo "## $1 ($flashes flashes each, ${period} ms apart; times: ms on screen minus the display time)"
+    echo "| display time | refreshes | refreshes seen: count x refreshes | exact | never seen | mapped: median | painted to hidden: median | painted to hidden: worst |"
+    echo "|---|---|---|---|---|---|---|---|"
+    for d in $durations; do
+        "$mapwatch" --frames "Tavrinel Message" >"$work/map.log" &
+        watch_pid=$!
+        until grep -q '^ready' "$work/map.log" 2>/dev/null; do sleep 0.05; done
+        "$barprobe" 0 "$d" "$flashes" "Tavrinel Message" "$period" 3 >/dev/null
+        sleep 0.2
+        kill "$watch_pid"
+        wait "$watch_pid" 2>/dev/null || true
+        awk -v d="$d" '
+            function abs(x) { return x < 0 ? -x : x }
+            function median(a, n,   i, j, t) {
+                for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+                return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+            }
+            BEGIN { want = int(d / (1000 / 60) + 0.5); if (want < 1) want = 1 }
+            /^map /   { m = $3; drawn = 0 }
+            /^drawn / { drawn = $3 }   # the last paint before the unmap: the text as the user sees it
+            /^unmap / {
+                n++; mapped[n] = $3 - m - d
+                if (drawn) { k++; seen[k] = $3 - drawn - d; if (abs(seen[k]) > abs(ws)) ws = seen[k] }
+            }
+            /^frames / { f[$3]++; if ($3 == want) exact++; if ($3 == 0) never++; frames++ }
+            END {
+                dist = ""; for (x = 0; x <= 100; x++) if (x in f) dist = dist (dist == "" ? "" : ", ") f[x] " x " x
+                printf "| %d ms | %d | %s | %d of %d | %d | %+.2f | %+.2f | %+.2f |\n", d, want, dist, exact, frames,
+                       never, median(mapped, n), k ? median(seen, k) : 0, ws
+            }' "$work/map.log"
+    done
+}
+
+period=${PERIOD:-500}
+flash_table "Flashes in refreshes at 60 Hz"
+if command -v stress-ng >/dev/null; then
+    echo
+    stress-ng --cpu "$(nproc)" --timeout 600s >/dev/null 2>&1 &
+    stress_pid=$!
+    durations="10 50" flashes=${LOADED_FLASHES:-40} flash_table "The same with every core busy (stress-ng --cpu $(nproc))"
+    kill "$stress_pid"
+    wait "$stress_pid" 2>/dev/null || true
+fi
 
 wait "$tick_pid"
 echo
