@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINEL_BUILD_TESTS=ON -DTAVRINEL_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench
 quiet() { grep -v -E 'XDG_RUNTIME_DIR|XIO|after [0-9]+ requests|X connection|X11 connection' || true; }
 tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench" 2>&1 | quiet

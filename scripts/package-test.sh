@@ -8,7 +8,15 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
 desktop-file-validate packaging/tavrinel-messenger.desktop
+man --warnings -E UTF-8 -l -Tutf8 -Z packaging/tavrinel-messenger.1 >/dev/null
 appstreamcli validate --no-net packaging/org.tavrinel.Messenger.metainfo.xml
+
+# The README's install command: with no options it is an optimised build without tests.
+rm -rf build-install
+cmake -S . -B build-install -DCMAKE_INSTALL_PREFIX="$PWD/build-install/root" >/dev/null
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' build-install/CMakeCache.txt || { echo "the plain build is not a release build" >&2; exit 1; }
+[ ! -e build-install/tests ] || { echo "the plain build builds the tests" >&2; exit 1; }
+rm -rf build-install
 
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DTAVRINEL_BUILD_TESTS=OFF -DTAVRINEL_BUILD_BENCH=OFF >/dev/null
@@ -18,6 +26,8 @@ deb=$(ls build-package/tavrinel-messenger_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Depends
 dpkg-deb --contents "$deb" | awk '{print $6}'
+# Debian's own checks: no error and no warning.
+lintian --fail-on error,warning --no-tag-display-limit "$deb"
 
 if dpkg-query -W tavrinel-messenger >/dev/null 2>&1; then
     echo "tavrinel-messenger is installed already; not touching it" >&2

@@ -6,17 +6,21 @@ packages=(
     build-essential cmake ninja-build clang-format
     qt6-base-dev libgl-dev libxcb1-dev libxcb-present-dev
     fonts-dejavu-core fonts-liberation
+    # Qt's Wayland plugin, so that a Wayland session without XWayland is told so in a window.
+    qt6-wayland
 )
 if [ "${1:-}" = "--tests" ]; then
     # A private X server and window manager for the real-window tests, X tools to check them from
     # outside, and the libraries of the X client that watches the bar.
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
+    # A Wayland compositor for the session without XWayland.
+    packages+=(weston)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
     # Validating and building the package.
-    packages+=(desktop-file-utils appstream dpkg-dev)
+    packages+=(desktop-file-utils appstream dpkg-dev lintian man-db groff-base)
 fi
 
 missing=()

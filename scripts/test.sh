@@ -7,7 +7,8 @@ scripts/setup.sh --tests
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_WERROR="$werror"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_WERROR="$werror" -DTAVRINEL_BUILD_TESTS=ON \
+    -DTAVRINEL_BUILD_BENCH=ON -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON
 cmake --build build-test
 
 # The tree follows .clang-format.
@@ -16,7 +17,8 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_BENCH=OFF \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_TESTS=ON \
+    -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON \
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
