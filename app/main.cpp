@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "platform/TrayWatch.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/Clock.h"
@@ -70,22 +71,23 @@ int main(int argc, char* argv[])
     Messenger messenger(window, tables, clock, random, refreshClock.get(), defaultSettingsPath());
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
 
-    // The tray is looked for once the window is up: the look-up may ask the session bus, and the
-    // window should not wait for it.
-    std::unique_ptr<TrayIcon> tray;
-    QTimer::singleShot(500, &window, [&tray, &window, &messenger] {
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
-            return;
-        tray = std::make_unique<TrayIcon>(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
-        QObject::connect(tray.get(), &TrayIcon::toggleRequested, &messenger,
-            [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
-        QObject::connect(tray.get(), &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
-        QObject::connect(tray.get(), &TrayIcon::quitRequested, &window, &QWidget::close);
-        QObject::connect(
-            tray.get(), &TrayIcon::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
-        QObject::connect(&messenger, &Messenger::runningChanged, tray.get(), &TrayIcon::setRunning);
-        tray->setRunning(messenger.isRunning());
-        tray->show();
+    TrayIcon tray(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
+    QObject::connect(
+        &tray, &TrayIcon::toggleRequested, &messenger, [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
+    QObject::connect(&tray, &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
+    QObject::connect(&tray, &TrayIcon::quitRequested, &window, &QWidget::close);
+    QObject::connect(
+        &tray, &TrayIcon::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
+    QObject::connect(&messenger, &Messenger::runningChanged, &tray, &TrayIcon::setRunning);
+    // A panel may start after the program (both start at login) or start again later.
+    const std::unique_ptr<TrayWatch> trayWatch = WindowSystem::createTrayWatch();
+    if (trayWatch)
+        QObject::connect(trayWatch.get(), &TrayWatch::availabilityChanged, &tray, &TrayIcon::setTrayAvailable);
+    // The first look once the window is up: it may ask the session bus, and the window should not
+    // wait for it.
+    QTimer::singleShot(500, &tray, [&tray, &trayWatch] {
+        if ((trayWatch && trayWatch->isAvailable()) || QSystemTrayIcon::isSystemTrayAvailable())
+            tray.setTrayAvailable(true);
     });
 
     messenger.startUp();

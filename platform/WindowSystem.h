@@ -4,6 +4,7 @@
 
 class QString;
 class RefreshClock;
+class TrayWatch;
 
 // The few effects Qt's window flags do not give; one implementation per platform, chosen by the build.
 namespace WindowSystem {
@@ -22,5 +23,8 @@ bool choosePlatform(QString& reason);
 
 // The display's refresh counter, or null where the window system offers none.
 std::unique_ptr<RefreshClock> createRefreshClock();
+
+// Follows the system tray as it comes and goes, or null where the window system cannot tell.
+std::unique_ptr<TrayWatch> createTrayWatch();
 
 } // namespace WindowSystem

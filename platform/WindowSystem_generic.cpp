@@ -1,3 +1,4 @@
+#include "TrayWatch.h"
 #include "WindowSystem.h"
 #include "rules/RefreshClock.h"
 
@@ -16,6 +17,11 @@ bool choosePlatform(QString&)
 }
 
 std::unique_ptr<RefreshClock> createRefreshClock()
+{
+    return nullptr;
+}
+
+std::unique_ptr<TrayWatch> createTrayWatch()
 {
     return nullptr;
 }

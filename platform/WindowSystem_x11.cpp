@@ -1,5 +1,6 @@
 #include "WindowSystem.h"
 #include "X11RefreshClock.h"
+#include "X11TrayWatch.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -36,6 +37,13 @@ std::unique_ptr<RefreshClock> createRefreshClock()
     if (!qtConnection())
         return nullptr;
     return X11RefreshClock::open();
+}
+
+std::unique_ptr<TrayWatch> createTrayWatch()
+{
+    if (!qtConnection())
+        return nullptr;
+    return X11TrayWatch::open();
 }
 
 bool choosePlatform(QString& reason)

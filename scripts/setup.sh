@@ -14,7 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
     # outside, and the libraries of the X client that watches the bar.
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
     # A Wayland compositor for the session without XWayland.
-    packages+=(weston)
+    packages+=(weston trayer)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.

@@ -46,9 +46,12 @@ TrayIcon::~TrayIcon()
     delete m_menu;
 }
 
-void TrayIcon::show()
+void TrayIcon::setTrayAvailable(bool available)
 {
-    m_icon->show();
+    // Hidden first, so that a tray started again gets the icon docked anew.
+    m_icon->hide();
+    if (available)
+        m_icon->show();
 }
 
 void TrayIcon::setRunning(bool running)

@@ -15,7 +15,8 @@ public:
     ~TrayIcon() override;
 
     void setRunning(bool running);
-    void show();
+    // Shows the icon in a tray that is there now (a new one included), or takes it away.
+    void setTrayAvailable(bool available);
     QMenu* menu() const { return m_menu; }
 
 signals:
