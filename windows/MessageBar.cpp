@@ -12,14 +12,16 @@
 
 MessageBar::MessageBar(const AppliedSettings& settings, RandomSource& random)
     : QWidget(nullptr,
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint
             | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
     , m_label(new QLabel(this))
     , m_settings(settings)
     , m_random(random)
 {
     // Left to the window manager, the bar would get a frame that swallows clicks and would take
-    // the focus; unmanaged, it stays out of task bars and pagers as well.
+    // the focus; unmanaged, it stays out of task bars and pagers as well. Shown as an ordinary
+    // window it would close the program's open menus and lists: Qt closes every popup when a
+    // window other than a tool, tooltip or popup is shown.
     setObjectName(QStringLiteral("messageBar"));
     setWindowTitle(QStringLiteral("Tavrinel Message"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The program's own menus and lists stay open across flashes: the interval list opened with the
+# mouse and with the keyboard, and the tray icon's menu in a real tray (trayer).
+# Usage: test_popups.sh PROGRAM MAPWATCH
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+program=$1 mapwatch=$2
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
+# "3 sec", 50 ms, the whole day, in the top left corner (away from the lists: no overlap needed).
+printf '"Tavrinel Messages Are Helpful"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n1\r\n#TRUE#\r\n#FALSE#\r\n' \
+    >"$XDG_CONFIG_HOME/tavrinel.txt"
+
+trayer --edge bottom --align right --widthtype pixel --width 200 --height 24 >"$work/trayer.log" 2>&1 &
+TEST_PIDS+=($!)
+"$mapwatch" "Tavrinel Message" >"$work/map.log" & TEST_PIDS+=($!)
+wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
+"$program" & TEST_PIDS+=($!)
+pid=$!
+wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
+window=$(viewable_named "Tavrinel Messenger v1.0.0")
+xdotool windowactivate --sync "$window"
+
+# Viewable unmanaged windows of the program other than the bar: its open popups.
+popups() {
+    local w
+    for w in $(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' '); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        is_viewable "$w" || continue
+        xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" || continue
+        [ "$(xprop -id "$w" WM_NAME 2>/dev/null)" = 'WM_NAME(STRING) = "Tavrinel Message"' ] && continue
+        echo "$w"
+    done
+}
+has_popup() { [ -n "$(popups)" ]; }
+no_popup() { [ -z "$(popups)" ]; }
+# stays_open WHAT: the popup open now is still open after two more flashes.
+stays_open() {
+    local popup flashes
+    popup=$(popups | head -n1)
+    flashes=$(grep -c '^unmap ' "$work/map.log" || true)
+    wait_for 20 lines_at_least "$work/map.log" '^unmap ' $((flashes + 2)) || fail "no flashes while the $1 was open"
+    is_viewable "$popup" || fail "the $1 closed at a flash"
+}
+
+# Start from the button (the launch messages play), then wait for a first flash.
+xdotool mousemove --window "$window" 255 488 click 1
+wait_line 20 "$work/map.log" '^unmap ' || fail "no flash after Start"
+
+# The interval list, opened with the mouse.
+xdotool mousemove --window "$window" 211 234 click 1
+wait_for 10 has_popup || fail "the interval list did not open"
+stays_open "interval list (mouse)"
+xdotool key Escape
+wait_for 10 no_popup || fail "the interval list did not close"
+
+# The same list, opened with the keyboard (it keeps the focus once closed).
+xdotool key alt+Down
+wait_for 10 has_popup || fail "the interval list did not open from the keyboard"
+stays_open "interval list (keyboard)"
+xdotool key Escape
+
+# The tray icon's menu.
+icon=""
+find_icon() {
+    local panel w
+    for panel in $(xdotool search --class trayer 2>/dev/null); do
+        for w in $(xwininfo -id "$panel" -tree | grep -oE '^ +0x[0-9a-f]+' | tr -d ' '); do
+            xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" && { icon=$w; return 0; }
+        done
+    done
+    return 1
+}
+wait_for 10 no_popup || fail "the interval list did not close"
+wait_for 30 find_icon || fail "the icon never appeared in the tray"
+xdotool mousemove --window "$icon" 5 5 click 3
+wait_for 10 has_popup || fail "the tray menu did not open"
+stays_open "tray menu"
+xdotool key Escape
+echo "popups test passed: lists and the tray menu stayed open across flashes"
