@@ -2,6 +2,8 @@
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QtTest>
 
 class TestBadge : public QObject {
@@ -38,15 +40,58 @@ private slots:
         QVERIFY(badge.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(badge.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QCOMPARE(badge.findChild<QLabel*>("badgeCaption")->text(), QStringLiteral("  START"));
-        QCOMPARE(badge.findChild<QLabel*>("badgeCaption")->geometry(), QRect(8, 12, 57, 25));
+        QCOMPARE(badge.findChild<QLabel*>("badgeCaption")->y(), 12);
         QCOMPARE(badge.findChild<QLabel*>("badgeCaption")->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(badge.findChild<QLabel*>("badgeCaption")->font().pointSizeF(), 8.25);
         QVERIFY(badge.findChild<QLabel*>("badgeCaption")->font().bold());
         QCOMPARE(badge.findChild<QLabel*>("badgeFace")->geometry(), QRect(8, 24, 41, 41));
-        QCOMPARE(badge.findChild<QLabel*>("badgeFace")->pixmap().size(), QSize(40, 40));
+        QCOMPARE(badge.findChild<QLabel*>("badgeFace")->pixmap().deviceIndependentSize(), QSizeF(40, 40));
         // The picture covers the label below its top strip.
         QVERIFY(badge.children().indexOf(badge.findChild<QLabel*>("badgeFace"))
             > badge.children().indexOf(badge.findChild<QLabel*>("badgeCaption")));
+    }
+
+    void theWholeCaptionIsInsideTheOutline_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("START") << false;
+        QTest::newRow("STOP") << true;
+    }
+    void theWholeCaptionIsInsideTheOutline()
+    {
+        QFETCH(bool, running);
+        Badge badge;
+        badge.setRunningLook(running);
+        // The caption's ink alone, where it falls on the badge.
+        const QLabel* caption = badge.findChild<QLabel*>("badgeCaption");
+        QImage ink(badge.size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        const_cast<QLabel*>(caption)->render(&ink, caption->pos(), QRegion(), QWidget::DrawChildren);
+        int left = badge.width(), right = -1, inked = 0;
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qAlpha(ink.pixel(x, y)) == 0)
+                    continue;
+                ++inked;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                QVERIFY2(
+                    Badge::outline().contains(QPoint(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(inked > 50);
+        // Centred in the tab, give or take a pixel.
+        const QRect tab = Badge::tab();
+        QVERIFY2(qAbs((left - tab.left()) - (tab.right() - right)) <= 2,
+            qPrintable(QStringLiteral("ink from %1 to %2").arg(left).arg(right)));
+    }
+
+    void thePictureIsSharpAtTwiceTheScale()
+    {
+        // The picture is looked up at the screen's pixel ratio; at 2 it comes at 80 pixels.
+        const QPixmap picture = Badge::picture().pixmap(QSize(40, 40), 2.0);
+        QCOMPARE(picture.size(), QSize(80, 80));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
     }
 
     void clicksAndDoubleClicks_data()

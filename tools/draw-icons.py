@@ -68,6 +68,7 @@ def write_png(path, size, raw):
 
 # The badge picture sits so that the badge's round outline falls on the disc.
 write_png("resources/badge.png", 40, render(40, 24.0, 23.0, 18.0, (0, 0, 0, 0)))
+write_png("resources/badge@2x.png", 80, render(80, 48.0, 46.0, 36.0, (0, 0, 0, 0)))
 write_png("resources/tavrinel-messenger.png", 64, render(64, 32.0, 32.0, 30.0, (0, 0, 0, 0)))
 # The tray mirrors the running state: the lit spark while running, a grey one while stopped.
 write_png("resources/tray-running.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))

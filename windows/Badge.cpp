@@ -1,8 +1,11 @@
 #include "Badge.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <cmath>
 
 Badge::Badge(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
@@ -17,17 +20,18 @@ Badge::Badge(QWidget* parent)
     setFixedSize(57, 73);
 
     m_caption->setObjectName(QStringLiteral("badgeCaption"));
-    m_caption->setGeometry(8, 12, 57, 25);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     m_caption->setFont(font);
+    placeCaption();
 
     m_face->setObjectName(QStringLiteral("badgeFace"));
     m_face->setGeometry(8, 24, 41, 41);
     m_face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_face->setPixmap(QPixmap(QStringLiteral(":/tavrinel/badge.png")));
+    // The picture comes at twice the size too, for a sharp badge at a scale factor of 2.
+    m_face->setPixmap(picture().pixmap(QSize(40, 40), devicePixelRatioF()));
 
     // The window itself takes every press, so a drag or click anywhere on the badge is one gesture.
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -36,16 +40,43 @@ Badge::Badge(QWidget* parent)
     setMask(outline());
 }
 
+QIcon Badge::picture()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/tavrinel/badge.png"));
+    icon.addFile(QStringLiteral(":/tavrinel/badge@2x.png"));
+    return icon;
+}
+
+QRect Badge::tab()
+{
+    return {QPoint(15, 13), QPoint(51 - 1, 30 - 1)};
+}
+
 QRegion Badge::outline()
 {
-    const QRegion tab(QRect(QPoint(15, 13), QPoint(51 - 1, 30 - 1)));
+    const QRegion tabRegion(tab());
     const QRegion disc(QRect(QPoint(15, 30), QPoint(49 - 1, 64 - 1)), QRegion::Ellipse);
-    return tab.united(disc);
+    return tabRegion.united(disc);
+}
+
+void Badge::placeCaption()
+{
+    // The outline counts from the window's outer corner, which has no frame here: the word is
+    // centred in the outline's tab instead, its leading blanks to the left of it.
+    const QString text = m_caption->text();
+    const QString word = text.trimmed();
+    const QString blanks = text.left(text.indexOf(word));
+    const QFontMetricsF metrics(m_caption->font());
+    const double left
+        = tab().left() + (tab().width() - metrics.horizontalAdvance(word)) / 2 - metrics.horizontalAdvance(blanks);
+    m_caption->setGeometry(static_cast<int>(std::floor(left)), 12, 57, 25);
 }
 
 void Badge::setRunningLook(bool running)
 {
     m_caption->setText(running ? QStringLiteral("  STOP") : QStringLiteral("  START"));
+    placeCaption();
     QPalette palette = m_caption->palette();
     palette.setColor(QPalette::WindowText, running ? QColor(255, 0, 0) : QColor(0, 255, 0));
     m_caption->setPalette(palette);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPoint>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ public:
 
     // The badge's outline, from the window's outer top-left corner.
     static QRegion outline();
+    // The face's picture, drawn at 1x and 2x.
+    static QIcon picture();
+    // The strip at the top of the outline that holds the caption.
+    static QRect tab();
 
     void setRunningLook(bool running);
 
@@ -28,6 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void placeCaption();
     bool onFace(QPoint pos) const;
     void beginPress(const QMouseEvent* event, bool secondOfPair);
 

@@ -2,10 +2,10 @@
 # Start and stop with real clicks: the Start button starts flashes at the chosen interval, the badge
 # appears without taking the focus, a click on it stops them, a left drag moves it and a right one
 # does not, and a click outside its round outline reaches the window below.
-# Usage: test_toggle.sh PROGRAM CLICKTARGET MAPWATCH
+# Usage: test_toggle.sh PROGRAM CLICKTARGET MAPWATCH PIXELPROBE
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-program=$1 clicktarget=$2 mapwatch=$3
+program=$1 clicktarget=$2 mapwatch=$3 pixelprobe=$4
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
@@ -28,6 +28,16 @@ wait_for 30 is_viewable_named "Tavrinel Badge" || fail "the badge never showed"
 badge=$(window_named "Tavrinel Badge")
 [ "$(geometry_of "$badge")" = "133,385 57x73" ] || fail "badge at $(geometry_of "$badge")"
 focus_is "$form" || fail "the badge took the focus"
+
+# The caption's red STOP, as the screen shows it: all of it inside the outline's tab (15..50),
+# touching neither edge, so no letter is cut.
+caption_drawn() {
+    "$pixelprobe" 133 385 57 30 | awk '$3 > 150 && $4 < 110 && $5 < 110 { n++; if (!n0++ || $1 < lo) lo = $1; if ($1 > hi) hi = $1 }
+        END { print n + 0, lo + 0, hi + 0; exit !(n > 40) }' >"$work/caption.txt"
+}
+wait_for 10 caption_drawn || fail "no red caption on the badge: $(cat "$work/caption.txt")"
+read -r inked lo hi <"$work/caption.txt"
+[ "$lo" -gt 15 ] && [ "$hi" -lt 50 ] || fail "the caption runs from column $lo to $hi, cut by the outline (15..50)"
 
 wait_for 30 lines_at_least "$work/map.log" '^map ' 3 || fail "fewer than three flashes: $(cat "$work/map.log")"
 gaps=$(awk '/^map /{ if (last) printf "%.0f ", $3 - last; last = $3 }' "$work/map.log")
