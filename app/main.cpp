@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
@@ -69,6 +70,9 @@ int main(int argc, char* argv[])
     SettingsWindow window(tables, random);
     const std::unique_ptr<RefreshClock> refreshClock = WindowSystem::createRefreshClock();
     Messenger messenger(window, tables, clock, random, refreshClock.get(), defaultSettingsPath());
+    const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
+    messenger.setScreenGuard(screenGuard.get());
+    messenger.setOptionsPath(defaultOptionsPath());
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
 
     TrayIcon tray(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
@@ -79,6 +83,11 @@ int main(int argc, char* argv[])
     QObject::connect(
         &tray, &TrayIcon::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
     QObject::connect(&messenger, &Messenger::runningChanged, &tray, &TrayIcon::setRunning);
+    tray.addPauseActions(messenger.pauseActions());
+    QObject::connect(
+        &messenger, &Messenger::pauseChanged, &tray, [&tray, &messenger] { tray.setPaused(messenger.pauseText()); });
+    QObject::connect(
+        &messenger, &Messenger::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
     // A panel may start after the program (both start at login) or start again later.
     const std::unique_ptr<TrayWatch> trayWatch = WindowSystem::createTrayWatch();
     if (trayWatch)

@@ -4,6 +4,7 @@
 
 class QString;
 class RefreshClock;
+class ScreenGuard;
 class TrayWatch;
 
 // The few effects Qt's window flags do not give; one implementation per platform, chosen by the build.
@@ -26,5 +27,8 @@ std::unique_ptr<RefreshClock> createRefreshClock();
 
 // Follows the system tray as it comes and goes, or null where the window system cannot tell.
 std::unique_ptr<TrayWatch> createTrayWatch();
+
+// Tells a locked screen and a full-screen window in front, or null where it cannot.
+std::unique_ptr<ScreenGuard> createScreenGuard();
 
 } // namespace WindowSystem

@@ -1,3 +1,4 @@
+#include "ScreenGuard.h"
 #include "TrayWatch.h"
 #include "WindowSystem.h"
 #include "rules/RefreshClock.h"
@@ -22,6 +23,11 @@ std::unique_ptr<RefreshClock> createRefreshClock()
 }
 
 std::unique_ptr<TrayWatch> createTrayWatch()
+{
+    return nullptr;
+}
+
+std::unique_ptr<ScreenGuard> createScreenGuard()
 {
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "WindowSystem.h"
 #include "X11RefreshClock.h"
+#include "X11ScreenGuard.h"
 #include "X11TrayWatch.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,14 @@ std::unique_ptr<TrayWatch> createTrayWatch()
     if (!qtConnection())
         return nullptr;
     return X11TrayWatch::open();
+}
+
+std::unique_ptr<ScreenGuard> createScreenGuard()
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection)
+        return nullptr;
+    return std::make_unique<X11ScreenGuard>(connection);
 }
 
 bool choosePlatform(QString& reason)

@@ -12,6 +12,12 @@ QString defaultSettingsPath()
 #endif
 }
 
+QString defaultOptionsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tavrinel-messenger.conf");
+}
+
 QString defaultAutostartEntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)

@@ -6,6 +6,9 @@
 // the path as a parameter.
 QString defaultSettingsPath();
 
+// The options beyond the settings file.
+QString defaultOptionsPath();
+
 // The XDG autostart entry that starts the program at login.
 QString defaultAutostartEntryPath();
 

@@ -41,6 +41,8 @@ void Scheduler::dueTick()
 
     if (!ScheduleRules::timingUsable(m_settings))
         return;
+    if (m_pauseCheck && m_pauseCheck() != PauseReason::None)
+        return;
     if (!ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay()))
         return;
     if (!ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))

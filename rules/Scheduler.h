@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlashPacer.h"
+#include "Pause.h"
 
 #include <QDate>
 #include <QObject>
@@ -28,6 +29,8 @@ public:
     void setRefreshClock(RefreshClock* clock) { m_pacer.setRefreshClock(clock); }
     // Run first on every due tick that is not held.
     void setDueTickHook(std::function<void()> hook) { m_dueTickHook = std::move(hook); }
+    // Asked on every due tick, after the hook: a reason to pause means no flash (and no raise).
+    void setPauseCheck(std::function<PauseReason()> check) { m_pauseCheck = std::move(check); }
 
     void start() { m_tickTimer.start(); }
     void stop() { m_tickTimer.stop(); }
@@ -56,6 +59,7 @@ private:
     const Clock& m_clock;
     MessageDisplay* m_display = nullptr;
     std::function<void()> m_dueTickHook;
+    std::function<PauseReason()> m_pauseCheck;
     QTimer m_tickTimer;
     FlashPacer m_pacer;
     QDate m_startDate;

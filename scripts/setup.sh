@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build clang-format
-    qt6-base-dev libgl-dev libxcb1-dev libxcb-present-dev
+    qt6-base-dev libgl-dev libxcb1-dev libxcb-present-dev libxcb-screensaver0-dev
     fonts-dejavu-core fonts-liberation
     # Qt's Wayland plugin, so that a Wayland session without XWayland is told so in a window.
     qt6-wayland
@@ -15,6 +15,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
     # A Wayland compositor for the session without XWayland.
     packages+=(weston trayer)
+    # Screen lockers and window tools for the tests of where the bar must not show.
+    packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.

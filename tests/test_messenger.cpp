@@ -3,6 +3,7 @@
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -123,6 +124,36 @@ private slots:
         QCOMPARE(f.sentenceEdit->text().size(), 70);
         QTest::keyClicks(f.sentenceEdit, QString(20, QLatin1Char('y')));
         QCOMPARE(f.sentenceEdit->text().size(), 80);
+    }
+
+    void aPauseOnRequestHoldsFlashesAndStopEndsIt()
+    {
+        WindowFixture f;
+        f.messenger.startUp();
+        QList<QAction*> actions = f.messenger.pauseActions();
+        QVERIFY(!actions.first()->isEnabled()); // nothing to pause while stopped
+        f.toggle(2);
+        QVERIFY(actions.first()->isEnabled());
+        f.messenger.pauseFor(15);
+        QCOMPARE(f.messenger.pauseReason(), PauseReason::Request);
+        QCOMPARE(f.messenger.pausedUntil(), QDateTime(f.clock.date, f.clock.time.addSecs(15 * 60)));
+        QCOMPARE(f.messenger.pauseText(), QStringLiteral("paused until 12:15 (on request)"));
+        QCOMPARE(f.badgeCaption()->palette().color(QPalette::WindowText), QColor(255, 170, 0));
+        f.scheduler().dueTick();
+        QVERIFY(!f.bar().isVisible());
+        // Its time comes: the next due tick flashes again.
+        f.clock.time = f.clock.time.addSecs(15 * 60);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
+        QCOMPARE(f.messenger.pauseReason(), PauseReason::None);
+        f.scheduler().pacer().hideNow();
+        f.messenger.pauseUntilTomorrow();
+        QCOMPARE(f.messenger.pauseText(), QStringLiteral("paused until tomorrow (on request)"));
+        f.toggle(2); // Stop ends the pause
+        QCOMPARE(f.messenger.pauseReason(), PauseReason::None);
+        f.toggle(2);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
     }
 
     void startCopiesTheTextOnlyAtStart()

@@ -208,6 +208,21 @@ private slots:
         QCOMPARE(hooks, 1);
     }
 
+    void aPauseHoldsTheFlashButTheCountGoesOn()
+    {
+        Fixture f;
+        int hooks = 0;
+        f.scheduler.setDueTickHook([&] { ++hooks; });
+        PauseReason reason = PauseReason::Locked;
+        f.scheduler.setPauseCheck([&] { return reason; });
+        for (int i = 0; i < 6 * 2; ++i)
+            f.scheduler.tick();
+        QCOMPARE(f.display.shows, 0);
+        QCOMPARE(hooks, 2); // due ticks still come, and the keep-minimized rule with them
+        reason = PauseReason::None;
+        QCOMPARE(f.ticksToFlash(), 6); // the next due tick after the pause
+    }
+
     void hookRunsEvenWhenNothingFlashes()
     {
         Fixture f;

@@ -1,6 +1,7 @@
 #include "Badge.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
@@ -75,11 +76,29 @@ void Badge::placeCaption()
 
 void Badge::setRunningLook(bool running)
 {
+    m_running = running;
     m_caption->setText(running ? QStringLiteral("  STOP") : QStringLiteral("  START"));
     placeCaption();
+    colourCaption();
+}
+
+void Badge::setPausedLook(bool paused)
+{
+    m_paused = paused;
+    colourCaption();
+}
+
+void Badge::colourCaption()
+{
     QPalette palette = m_caption->palette();
-    palette.setColor(QPalette::WindowText, running ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    const QColor colour = !m_running ? QColor(0, 255, 0) : m_paused ? QColor(255, 170, 0) : QColor(255, 0, 0);
+    palette.setColor(QPalette::WindowText, colour);
     m_caption->setPalette(palette);
+}
+
+void Badge::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit menuRequested(event->globalPos());
 }
 
 bool Badge::onFace(QPoint pos) const

@@ -21,19 +21,25 @@ public:
     static QRect tab();
 
     void setRunningLook(bool running);
+    // While running but paused, the caption turns amber.
+    void setPausedLook(bool paused);
 
 signals:
     void clicked();
     void faceDoubleClicked();
+    // The right button, for the pause menu.
+    void menuRequested(const QPoint& globalPosition);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void placeCaption();
+    void colourCaption();
     bool onFace(QPoint pos) const;
     void beginPress(const QMouseEvent* event, bool secondOfPair);
 
@@ -41,6 +47,8 @@ private:
     QLabel* m_face;
     QPoint m_pressGlobal;
     QPoint m_pressOffset;
+    bool m_running = false;
+    bool m_paused = false;
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_secondPress = false;

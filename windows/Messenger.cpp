@@ -4,13 +4,17 @@
 #include "MessageBar.h"
 #include "MessageBox.h"
 #include "SettingsWindow.h"
+#include "platform/ScreenGuard.h"
 #include "platform/WindowSystem.h"
 #include "rules/Clock.h"
 #include "rules/RandomSource.h"
 #include "rules/ScheduleRules.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
@@ -26,6 +30,10 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     m_scheduler.setRefreshClock(refreshClock);
     m_scheduler.setRefreshClock(refreshClock);
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
+    m_scheduler.setPauseCheck([this] { return checkPause(); });
+    m_pauseEnd.setSingleShot(true);
+    connect(&m_pauseEnd, &QTimer::timeout, this, [this] { setPauseReason(checkPause()); });
+    buildPauseActions();
     connect(&m_window, &SettingsWindow::startStopClicked, this, [this] { toggle(Start::WithLaunchMessages); });
     connect(&m_window, &SettingsWindow::applyRequested, this, &Messenger::applyChanges);
     connect(&m_window, &SettingsWindow::fontDialogOpenChanged, this, [this](bool open) { m_scheduler.setHeld(open); });
@@ -88,10 +96,143 @@ void Messenger::applyChanges()
         showMessage(&m_window, saveFailureText(saved));
 }
 
+void Messenger::buildPauseActions()
+{
+    const auto add = [this](const QString& text, auto slot) {
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        m_pauseActions.append(action);
+        return action;
+    };
+    add(QStringLiteral("Pause for 15 minutes"), [this] { pauseFor(15); });
+    add(QStringLiteral("Pause for 1 hour"), [this] { pauseFor(60); });
+    add(QStringLiteral("Pause until tomorrow"), [this] { pauseUntilTomorrow(); });
+    m_resumeAction = add(QStringLiteral("Resume"), [this] { resume(); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    m_pauseActions.append(separator);
+    m_fullScreenAction
+        = add(QStringLiteral("Pause over full-screen windows"), [this](bool on) { setPauseOverFullScreen(on); });
+    m_fullScreenAction->setCheckable(true);
+    const QStringList names{QStringLiteral("pause15Action"), QStringLiteral("pause60Action"),
+        QStringLiteral("pauseTomorrowAction"), QStringLiteral("resumeAction"), QString(),
+        QStringLiteral("pauseFullScreenAction")};
+    for (int i = 0; i < m_pauseActions.size(); ++i)
+        m_pauseActions[i]->setObjectName(names[i]);
+    m_badgeMenu.setObjectName(QStringLiteral("badgeMenu"));
+    m_badgeMenu.addActions(m_pauseActions);
+    setPauseReason(PauseReason::None);
+}
+
+void Messenger::setOptionsPath(const QString& path)
+{
+    m_optionsPath = path;
+    QStringList problems;
+    m_options = OptionsFile::read(path, &problems);
+    m_fullScreenAction->setChecked(m_options.pauseOverFullScreen);
+    if (!problems.isEmpty())
+        QTimer::singleShot(0, this, [this, problems] { emit problem(problems.join(QLatin1Char('\n'))); });
+}
+
+void Messenger::setPauseOverFullScreen(bool on)
+{
+    m_options.pauseOverFullScreen = on;
+    m_fullScreenAction->setChecked(on);
+    if (m_optionsPath.isEmpty())
+        return;
+    const QString error = OptionsFile::write(m_optionsPath, m_options);
+    if (!error.isEmpty())
+        emit problem(QStringLiteral("The options could not be saved to %1: %2.")
+                         .arg(QDir::toNativeSeparators(m_optionsPath), error));
+}
+
+QDateTime Messenger::now() const
+{
+    return QDateTime(m_clock.today(), m_clock.timeOfDay());
+}
+
+void Messenger::pauseFor(int minutes)
+{
+    m_requestedPause.pauseUntil(now().addSecs(60LL * minutes));
+    setPauseReason(checkPause());
+}
+
+void Messenger::pauseUntilTomorrow()
+{
+    m_requestedPause.pauseUntil(RequestedPause::tomorrow(now()));
+    setPauseReason(checkPause());
+}
+
+void Messenger::resume()
+{
+    m_requestedPause.resume();
+    setPauseReason(PauseReason::None);
+}
+
+PauseReason Messenger::checkPause()
+{
+    PauseReason reason = PauseReason::None;
+    if (m_requestedPause.isPaused(now())) {
+        reason = PauseReason::Request;
+    } else if (m_guard) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
+                               screen->geometry().size() * screen->devicePixelRatio())
+                                  : QRect();
+        if (m_guard->screenLocked(area))
+            reason = PauseReason::Locked;
+        else if (m_options.pauseOverFullScreen && m_guard->fullScreenInFront(area))
+            reason = PauseReason::FullScreen;
+    }
+    setPauseReason(reason);
+    return reason;
+}
+
+void Messenger::setPauseReason(PauseReason reason)
+{
+    if (reason == PauseReason::Request) {
+        const qint64 left = now().msecsTo(m_requestedPause.until());
+        m_pauseEnd.start(static_cast<int>(std::clamp<qint64>(left, 0, 24LL * 3600 * 1000)));
+    } else {
+        m_pauseEnd.stop();
+    }
+    // Pausing means something only while running; the full-screen option can be set any time.
+    for (QAction* action : m_pauseActions)
+        action->setEnabled(action == m_fullScreenAction || m_running);
+    m_resumeAction->setEnabled(m_running && reason == PauseReason::Request);
+    if (m_badge)
+        m_badge->setPausedLook(m_running && reason != PauseReason::None);
+    if (reason == m_pauseReason)
+        return;
+    m_pauseReason = reason;
+    emit pauseChanged(reason);
+}
+
+QString Messenger::pauseText() const
+{
+    switch (m_pauseReason) {
+    case PauseReason::Request: {
+        const QDateTime until = m_requestedPause.until();
+        const QString when = until.date() > now().date() && until.time() == QTime(0, 0)
+            ? QStringLiteral("until tomorrow")
+            : QStringLiteral("until %1").arg(until.time().toString(QStringLiteral("HH:mm")));
+        return QStringLiteral("paused %1 (on request)").arg(when);
+    }
+    case PauseReason::Locked:
+        return QStringLiteral("paused while the screen is locked");
+    case PauseReason::FullScreen:
+        return QStringLiteral("paused over a full-screen window");
+    case PauseReason::None:
+        break;
+    }
+    return {};
+}
+
 Badge& Messenger::ensureBadge()
 {
     if (!m_badge) {
         m_badge = std::make_unique<Badge>();
+        connect(m_badge.get(), &Badge::menuRequested, this, [this](const QPoint& where) { m_badgeMenu.popup(where); });
         connect(m_badge.get(), &Badge::clicked, this, [this] { toggle(Start::AtOnce); });
         connect(m_badge.get(), &Badge::faceDoubleClicked, &m_window, [this] {
             m_window.show();
@@ -111,6 +252,9 @@ void Messenger::toggle(Start start)
         m_window.setRunningLook(false);
         badge.setRunningLook(false);
         m_scheduler.stop();
+        // Stop ends a pause.
+        m_requestedPause.resume();
+        setPauseReason(PauseReason::None);
         emit runningChanged(false);
         return;
     }
@@ -152,6 +296,7 @@ void Messenger::toggle(Start start)
     m_window.repaint();
     const SettingsFile::Result saved = save();
     m_scheduler.start();
+    setPauseReason(PauseReason::None);
     emit runningChanged(true);
     if (!saved.ok)
         showMessage(&m_window, saveFailureText(saved));

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "rules/OptionsFile.h"
+#include "rules/Pause.h"
 #include "rules/Scheduler.h"
 #include "rules/Settings.h"
 #include "rules/SettingsFile.h"
 
+#include <QDateTime>
+#include <QMenu>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class Badge;
 class Clock;
 class MessageBar;
 class RandomSource;
+class QAction;
 class RefreshClock;
+class ScreenGuard;
 class SettingsWindow;
 struct ChoiceTables;
 
@@ -51,11 +58,35 @@ public:
     // Created by the first toggle; null before.
     Badge* badge() const { return m_badge.get(); }
 
+    // Where a flash must not show (a locked screen, a full-screen window); null: nowhere known.
+    void setScreenGuard(ScreenGuard* guard) { m_guard = guard; }
+    // The options file, read now and written whenever an option changes.
+    void setOptionsPath(const QString& path);
+
+    void pauseFor(int minutes);
+    void pauseUntilTomorrow();
+    void resume();
+    bool pauseOverFullScreen() const { return m_options.pauseOverFullScreen; }
+    void setPauseOverFullScreen(bool on);
+    PauseReason pauseReason() const { return m_pauseReason; }
+    QDateTime pausedUntil() const { return m_requestedPause.until(); }
+    // Pause for 15 minutes, 1 hour, until tomorrow, Resume, and the full-screen option: for the
+    // badge's menu and the tray's.
+    QList<QAction*> pauseActions() const { return m_pauseActions; }
+    QString pauseText() const;
+
 signals:
     void runningChanged(bool running);
+    void pauseChanged(PauseReason reason);
+    // An option could not be read or saved.
+    void problem(const QString& text);
 
 private:
     void load();
+    QDateTime now() const;
+    PauseReason checkPause();
+    void setPauseReason(PauseReason reason);
+    void buildPauseActions();
     void applyChanges();
     Badge& ensureBadge();
 
@@ -69,4 +100,14 @@ private:
     std::unique_ptr<Badge> m_badge;
     bool m_running = false;
     bool m_firstRun = false;
+    ScreenGuard* m_guard = nullptr;
+    QString m_optionsPath;
+    Options m_options;
+    RequestedPause m_requestedPause;
+    PauseReason m_pauseReason = PauseReason::None;
+    QTimer m_pauseEnd;
+    QList<QAction*> m_pauseActions;
+    QAction* m_resumeAction = nullptr;
+    QAction* m_fullScreenAction = nullptr;
+    QMenu m_badgeMenu;
 };

@@ -56,11 +56,34 @@ void TrayIcon::setTrayAvailable(bool available)
 
 void TrayIcon::setRunning(bool running)
 {
+    m_running = running;
+    if (!running)
+        m_pauseText.clear();
+    updateLook();
+}
+
+void TrayIcon::setPaused(const QString& text)
+{
+    m_pauseText = text;
+    updateLook();
+}
+
+void TrayIcon::addPauseActions(const QList<QAction*>& actions)
+{
+    m_menu->insertActions(m_loginAction, actions);
+    m_menu->insertSeparator(m_loginAction);
+}
+
+void TrayIcon::updateLook()
+{
+    // Paused, the spark goes grey as when stopped; the tooltip says why and until when.
+    const bool lit = m_running && m_pauseText.isEmpty();
     m_icon->setIcon(
-        QIcon(running ? QStringLiteral(":/tavrinel/tray-running.png") : QStringLiteral(":/tavrinel/tray-stopped.png")));
-    m_icon->setToolTip(
-        running ? QStringLiteral("Tavrinel Messenger: running") : QStringLiteral("Tavrinel Messenger: stopped"));
-    m_toggleAction->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+        QIcon(lit ? QStringLiteral(":/tavrinel/tray-running.png") : QStringLiteral(":/tavrinel/tray-stopped.png")));
+    m_icon->setToolTip(!m_running   ? QStringLiteral("Tavrinel Messenger: stopped")
+            : m_pauseText.isEmpty() ? QStringLiteral("Tavrinel Messenger: running")
+                                    : QStringLiteral("Tavrinel Messenger: ") + m_pauseText);
+    m_toggleAction->setText(m_running ? QStringLiteral("Stop") : QStringLiteral("Start"));
 }
 
 void TrayIcon::setStartAtLogin(bool on)

@@ -15,6 +15,9 @@ public:
     ~TrayIcon() override;
 
     void setRunning(bool running);
+    // What the pause is, for the tooltip ("paused until 14:30 (on request)"); empty: not paused.
+    void setPaused(const QString& text);
+    void addPauseActions(const QList<QAction*>& actions);
     // Shows the icon in a tray that is there now (a new one included), or takes it away.
     void setTrayAvailable(bool available);
     QMenu* menu() const { return m_menu; }
@@ -28,6 +31,7 @@ signals:
 
 private:
     void setStartAtLogin(bool on);
+    void updateLook();
 
     QSystemTrayIcon* m_icon;
     QMenu* m_menu;
@@ -36,6 +40,8 @@ private:
     QAction* m_loginAction;
     QAction* m_quitAction;
 
+    bool m_running = false;
+    QString m_pauseText;
     QString m_entryPath;
     QString m_executable;
 };

@@ -108,3 +108,18 @@ viewable_named() {
 has_viewable_named() {
     viewable_named "$1" >/dev/null
 }
+
+# popups_of PID: viewable unmanaged windows of that process other than the message bar (its open
+# menus and lists).
+popups_of() {
+    local w
+    for w in $(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' '); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        is_viewable "$w" || continue
+        xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $1\$" || continue
+        [ "$(xprop -id "$w" WM_NAME 2>/dev/null)" = 'WM_NAME(STRING) = "Tavrinel Message"' ] && continue
+        echo "$w"
+    done
+}
+
+has_popup_of() { [ -n "$(popups_of "$1")" ]; }

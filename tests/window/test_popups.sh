@@ -22,17 +22,7 @@ wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program 
 window=$(viewable_named "Tavrinel Messenger v1.0.0")
 xdotool windowactivate --sync "$window"
 
-# Viewable unmanaged windows of the program other than the bar: its open popups.
-popups() {
-    local w
-    for w in $(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' '); do
-        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
-        is_viewable "$w" || continue
-        xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" || continue
-        [ "$(xprop -id "$w" WM_NAME 2>/dev/null)" = 'WM_NAME(STRING) = "Tavrinel Message"' ] && continue
-        echo "$w"
-    done
-}
+popups() { popups_of "$pid"; }
 has_popup() { [ -n "$(popups)" ]; }
 no_popup() { [ -z "$(popups)" ]; }
 # stays_open WHAT: the popup open now is still open after two more flashes.

@@ -1,0 +1,126 @@
+#include "X11ScreenGuard.h"
+
+#include "SessionScreenSaver.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <xcb/screensaver.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T* value)
+{
+    return Reply<T>(value, &std::free);
+}
+
+} // namespace
+
+X11ScreenGuard::X11ScreenGuard(xcb_connection_t* connection, QObject* parent)
+    : ScreenGuard(parent)
+    , m_connection(connection)
+    , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+    , m_sessionSaver(new SessionScreenSaver(this))
+{ }
+
+bool X11ScreenGuard::screenLocked(const QRect& screen)
+{
+    return m_sessionSaver->isActive() || screenSaverOn() || coveredByAnotherProgram(screen);
+}
+
+bool X11ScreenGuard::screenSaverOn()
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_connection, &xcb_screensaver_id);
+    if (!extension || !extension->present)
+        return false;
+    const auto info = reply(
+        xcb_screensaver_query_info_reply(m_connection, xcb_screensaver_query_info(m_connection, m_root), nullptr));
+    return info && info->state == XCB_SCREENSAVER_STATE_ON;
+}
+
+bool X11ScreenGuard::ours(quint32 window) const
+{
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen)
+{
+    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    // All asked at once, then all answers read: one round trip however many windows there are.
+    std::vector<xcb_get_window_attributes_cookie_t> attributes;
+    std::vector<xcb_get_geometry_cookie_t> geometries;
+    attributes.reserve(static_cast<std::size_t>(count));
+    geometries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        attributes.push_back(xcb_get_window_attributes(m_connection, children[i]));
+        geometries.push_back(xcb_get_geometry(m_connection, children[i]));
+    }
+    bool covered = false;
+    for (int i = 0; i < count; ++i) {
+        const auto attribute
+            = reply(xcb_get_window_attributes_reply(m_connection, attributes[static_cast<std::size_t>(i)], nullptr));
+        const auto geometry
+            = reply(xcb_get_geometry_reply(m_connection, geometries[static_cast<std::size_t>(i)], nullptr));
+        if (covered || !attribute || !geometry || ours(children[i]))
+            continue;
+        if (!attribute->override_redirect || attribute->map_state != XCB_MAP_STATE_VIEWABLE
+            || attribute->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        // Within a pixel or two: one locker keeps a hair's breadth free around a window of its
+        // own, so that a compositor goes on drawing what it puts in the overlay.
+        const QRect area(geometry->x, geometry->y, geometry->width, geometry->height);
+        covered = area.adjusted(-2, -2, 2, 2).contains(screen);
+    }
+    return covered;
+}
+
+quint32 X11ScreenGuard::atom(const char* name)
+{
+    const auto answer = reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 1, static_cast<quint16>(std::strlen(name)), name), nullptr));
+    return answer ? answer->atom : 0;
+}
+
+bool X11ScreenGuard::fullScreenInFront(const QRect& screen)
+{
+    const quint32 activeAtom = atom("_NET_ACTIVE_WINDOW");
+    const quint32 stateAtom = atom("_NET_WM_STATE");
+    const quint32 fullScreenAtom = atom("_NET_WM_STATE_FULLSCREEN");
+    if (!activeAtom || !stateAtom)
+        return false;
+    const auto active = reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!active || xcb_get_property_value_length(active.get()) < 4)
+        return false;
+    const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+    if (!window || ours(window))
+        return false;
+    const auto states = reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (states && fullScreenAtom) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+        const int n = xcb_get_property_value_length(states.get()) / 4;
+        for (int i = 0; i < n; ++i) {
+            if (values[i] == fullScreenAtom)
+                return true;
+        }
+    }
+    // Or a window that covers the whole screen without saying so.
+    const auto geometry = reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto place = reply(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    if (!geometry || !place)
+        return false;
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).contains(screen);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Why due ticks show nothing for a while. A pause on request ends by itself at its time; the
+// locked screen and a full-screen window last as long as they are there.
+enum class PauseReason { None, Request, Locked, FullScreen };
+
+QString pauseReasonName(PauseReason reason); // "request", "locked", "fullscreen", or empty
+
+// A pause the user asked for.
+class RequestedPause {
+public:
+    void pauseUntil(const QDateTime& until) { m_until = until; }
+    void resume() { m_until = {}; }
+    bool isPaused(const QDateTime& now) const { return m_until.isValid() && now < m_until; }
+    QDateTime until() const { return m_until; }
+
+    // The next local midnight after now: "until tomorrow".
+    static QDateTime tomorrow(const QDateTime& now);
+
+private:
+    QDateTime m_until;
+};
