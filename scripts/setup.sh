@@ -19,6 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
+    # A compositing manager, for the flashes under compositing.
+    packages+=(picom)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
     # Validating and building the package.

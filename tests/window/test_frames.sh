@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Flashes counted in refreshes, seen from a separate X client on the X server's refresh clock:
 # 10 ms is seen in exactly 1 refresh and 50 ms in exactly 3 (at Xvfb's 60 Hz); without the
-# refresh clock every flash is still seen, and hidden within its frames plus one.
+# refresh clock every flash is still seen, and hidden within its frames plus one; under the picom
+# compositor the 10 ms flashes are still seen in 1 refresh.
 # Usage: test_frames.sh BARPROBE MAPWATCH
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -35,4 +36,11 @@ awk '/^frames /{ if ($3 < 1) bad = bad " never seen" }
      /^unmap /{ if (($2) in first) { d = $3 - first[$2]; if (d > 4 * 1000 / 60 + 1) bad = bad " " d " ms"; delete first[$2] } }
      END { if (bad != "") { print bad; exit 1 } }' "$log" || fail "a flash on timers was lost or stayed too long: $(cat "$log")"
 grep -q ' timers$' "$work/probe.log" || fail "the timers-only probe used the refresh clock"
-echo "frames test passed: 10 ms in 1 refresh, 50 ms in 3, timers within frames plus one"
+# The same under a compositing manager: the bar still comes and goes on the refresh clock.
+picom --backend xrender >"$work/picom.log" 2>&1 & TEST_PIDS+=($!)
+# picom's window holds the compositing selection once it has taken over the screen.
+wait_for 10 bash -c 'xwininfo -root -tree | grep -q "\"picom\": (\"picom\""' || fail "picom did not start: $(cat "$work/picom.log")"
+flashes 10
+seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
+[ "$seen" = "     $flashes 1;" ] || fail "10 ms flashes under picom seen in refreshes (count refreshes): $seen"
+echo "frames test passed: 10 ms in 1 refresh, 50 ms in 3, timers within frames plus one, the same under picom"
