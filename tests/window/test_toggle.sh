@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start and stop with real clicks: the Start button starts flashes at the chosen interval, the badge
 # appears without taking the focus, a click on it stops them, a left drag moves it and a right one
+# (which opens its menu)
 # does not, and a click outside its round outline reaches the window below.
 # Usage: test_toggle.sh PROGRAM CLICKTARGET MAPWATCH PIXELPROBE
 set -euo pipefail
@@ -18,6 +19,7 @@ wait_line 20 "$work/below.log" '^focus edit$' || fail "the window below never sh
 wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
 
 "$program" & TEST_PIDS+=($!)
+pid=$!
 wait_for 30 is_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
 form=$(window_named "Tavrinel Messenger v1.0.0")
 wait_for 10 focus_is "$form" || fail "the settings window has no focus"
@@ -59,10 +61,14 @@ xdotool mousemove 165 432 mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove $((165 - 20 * step)) $((432 + 30 * step)); done
 xdotool mouseup 1
 wait_for 10 test_geometry "$badge" "33,535 57x73" || fail "left drag left the badge at $(geometry_of "$badge")"
-# A right drag does not.
+# A right drag does not; the right button opens the badge's menu instead.
 xdotool mousemove 65 582 mousedown 3
 for step in 1 2 3 4 5; do xdotool mousemove $((65 + 20 * step)) $((582 + 10 * step)); done
 xdotool mouseup 3
+wait_for 10 has_popup_of "$pid" || fail "the right button opened no menu on the badge"
+xdotool key Escape
+no_menu() { ! has_popup_of "$pid"; }
+wait_for 10 no_menu || fail "the badge's menu did not close"
 # A short left drag after it: once that has moved the badge, the right drag has been handled too.
 xdotool mousemove 65 582 mousedown 1 mousemove 75 582 mousemove 85 582 mouseup 1
 wait_for 10 test_geometry "$badge" "53,535 57x73" || fail "right drag moved the badge: $(geometry_of "$badge")"
