@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Start and stop with real clicks: the Start button starts flashes at the chosen interval, the badge
 # appears without taking the focus, a click on it stops them, a left drag moves it and a right one
-# (which opens its menu)
-# does not, and a click outside its round outline reaches the window below.
+# (which opens its menu) does not, and a click outside its round outline reaches the window below.
 # Usage: test_toggle.sh PROGRAM CLICKTARGET MAPWATCH PIXELPROBE
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
