@@ -75,28 +75,39 @@ int main(int argc, char* argv[])
     messenger.setOptionsPath(defaultOptionsPath());
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
 
-    TrayIcon tray(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
-    QObject::connect(
-        &tray, &TrayIcon::toggleRequested, &messenger, [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
-    QObject::connect(&tray, &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
-    QObject::connect(&tray, &TrayIcon::quitRequested, &window, &QWidget::close);
-    QObject::connect(
-        &tray, &TrayIcon::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
-    QObject::connect(&messenger, &Messenger::runningChanged, &tray, &TrayIcon::setRunning);
-    tray.addPauseActions(messenger.pauseActions());
-    QObject::connect(
-        &messenger, &Messenger::pauseChanged, &tray, [&tray, &messenger] { tray.setPaused(messenger.pauseText()); });
+    // Made when a tray first shows up, not before: without one it would only take memory.
+    std::unique_ptr<TrayIcon> tray;
+    const auto trayAvailable = [&tray, &window, &messenger](bool available) {
+        if (!available && !tray)
+            return;
+        if (!tray) {
+            tray = std::make_unique<TrayIcon>(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
+            QObject::connect(tray.get(), &TrayIcon::toggleRequested, &messenger,
+                [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
+            QObject::connect(tray.get(), &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
+            QObject::connect(tray.get(), &TrayIcon::quitRequested, &window, &QWidget::close);
+            QObject::connect(tray.get(), &TrayIcon::problem, &window,
+                [&window](const QString& text) { showMessage(&window, text); });
+            QObject::connect(&messenger, &Messenger::runningChanged, tray.get(), &TrayIcon::setRunning);
+            tray->addPauseActions(messenger.pauseActions());
+            QObject::connect(&messenger, &Messenger::pauseChanged, tray.get(),
+                [&tray, &messenger] { tray->setPaused(messenger.pauseText()); });
+            tray->setRunning(messenger.isRunning());
+            tray->setPaused(messenger.pauseText());
+        }
+        tray->setTrayAvailable(available);
+    };
     QObject::connect(
         &messenger, &Messenger::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
     // A panel may start after the program (both start at login) or start again later.
     const std::unique_ptr<TrayWatch> trayWatch = WindowSystem::createTrayWatch();
     if (trayWatch)
-        QObject::connect(trayWatch.get(), &TrayWatch::availabilityChanged, &tray, &TrayIcon::setTrayAvailable);
+        QObject::connect(trayWatch.get(), &TrayWatch::availabilityChanged, &window, trayAvailable);
     // The first look once the window is up: it may ask the session bus, and the window should not
     // wait for it.
-    QTimer::singleShot(500, &tray, [&tray, &trayWatch] {
+    QTimer::singleShot(500, &window, [trayAvailable, &trayWatch] {
         if ((trayWatch && trayWatch->isAvailable()) || QSystemTrayIcon::isSystemTrayAvailable())
-            tray.setTrayAvailable(true);
+            trayAvailable(true);
     });
 
     messenger.startUp();

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
 
 namespace {
 
@@ -24,6 +25,11 @@ constexpr Saver Savers[] = {
 SessionScreenSaver::SessionScreenSaver(QObject* parent)
     : QObject(parent)
 {
+    // Only a bus that is there: asking without one would start a bus daemon of its own (D-Bus's
+    // autolaunch) and leave it running.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        && !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).exists())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

@@ -3,6 +3,7 @@
 #include "X11ScreenGuard.h"
 #include "X11TrayWatch.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdlib>
@@ -57,6 +58,11 @@ std::unique_ptr<ScreenGuard> createScreenGuard()
 
 bool choosePlatform(QString& reason)
 {
+    // Without a session bus, the first use of D-Bus (by Qt's tray or accessibility support, say)
+    // would have D-Bus start a bus daemon for this X display, which outlives the program.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        && !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).exists())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // A platform chosen by hand (the tests' offscreen one, say) is left alone.
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;

@@ -119,8 +119,6 @@ void Messenger::buildPauseActions()
         QStringLiteral("pauseFullScreenAction")};
     for (int i = 0; i < m_pauseActions.size(); ++i)
         m_pauseActions[i]->setObjectName(names[i]);
-    m_badgeMenu.setObjectName(QStringLiteral("badgeMenu"));
-    m_badgeMenu.addActions(m_pauseActions);
     setPauseReason(PauseReason::None);
 }
 
@@ -232,7 +230,10 @@ Badge& Messenger::ensureBadge()
 {
     if (!m_badge) {
         m_badge = std::make_unique<Badge>();
-        connect(m_badge.get(), &Badge::menuRequested, this, [this](const QPoint& where) { m_badgeMenu.popup(where); });
+        m_badgeMenu = std::make_unique<QMenu>();
+        m_badgeMenu->setObjectName(QStringLiteral("badgeMenu"));
+        m_badgeMenu->addActions(m_pauseActions);
+        connect(m_badge.get(), &Badge::menuRequested, this, [this](const QPoint& where) { m_badgeMenu->popup(where); });
         connect(m_badge.get(), &Badge::clicked, this, [this] { toggle(Start::AtOnce); });
         connect(m_badge.get(), &Badge::faceDoubleClicked, &m_window, [this] {
             m_window.show();

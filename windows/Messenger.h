@@ -109,5 +109,5 @@ private:
     QList<QAction*> m_pauseActions;
     QAction* m_resumeAction = nullptr;
     QAction* m_fullScreenAction = nullptr;
-    QMenu m_badgeMenu;
+    std::unique_ptr<QMenu> m_badgeMenu;
 };
