@@ -123,3 +123,18 @@ popups_of() {
 }
 
 has_popup_of() { [ -n "$(popups_of "$1")" ]; }
+
+# start_messenger PROGRAM MAPWATCH LOG: starts the program with the bar watched into LOG, presses
+# Start and waits for the first flash; sets program_pid and form (the settings window).
+start_messenger() {
+    "$2" "Tavrinel Message" >"$3" & TEST_PIDS+=($!)
+    wait_line 10 "$3" '^ready$' || fail "mapwatch did not start"
+    "$1" & TEST_PIDS+=($!)
+    program_pid=$!
+    wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
+    form=$(viewable_named "Tavrinel Messenger v1.0.0")
+    xdotool windowactivate --sync "$form"
+    # Start: the button lies at 214, 472, 81 x 33.
+    xdotool mousemove --window "$form" 255 488 click 1
+    wait_line 20 "$3" '^map ' || fail "no flash after Start"
+}

@@ -31,17 +31,7 @@ flashes_again() {
     wait_for 8 lines_at_least "$work/map.log" '^map ' $((before + 1))
 }
 
-start_program() {
-    "$mapwatch" "Tavrinel Message" >"$work/map.log" & TEST_PIDS+=($!)
-    wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
-    "$program" & TEST_PIDS+=($!)
-    program_pid=$!
-    wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
-    form=$(viewable_named "Tavrinel Messenger v1.0.0")
-    xdotool windowactivate --sync "$form"
-    xdotool mousemove --window "$form" 255 488 click 1
-    wait_line 20 "$work/map.log" '^map ' || fail "no flash after Start"
-}
+start_program() { start_messenger "$program" "$mapwatch" "$work/map.log"; }
 stop_program() {
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true

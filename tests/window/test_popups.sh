@@ -14,13 +14,8 @@ printf '"Tavrinel Messages Are Helpful"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n1
 
 trayer --edge bottom --align right --widthtype pixel --width 200 --height 24 >"$work/trayer.log" 2>&1 &
 TEST_PIDS+=($!)
-"$mapwatch" "Tavrinel Message" >"$work/map.log" & TEST_PIDS+=($!)
-wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
-"$program" & TEST_PIDS+=($!)
-pid=$!
-wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
-window=$(viewable_named "Tavrinel Messenger v1.0.0")
-xdotool windowactivate --sync "$window"
+start_messenger "$program" "$mapwatch" "$work/map.log"
+pid=$program_pid window=$form
 
 popups() { popups_of "$pid"; }
 has_popup() { [ -n "$(popups)" ]; }
@@ -34,9 +29,7 @@ stays_open() {
     is_viewable "$popup" || fail "the $1 closed at a flash"
 }
 
-# Start from the button (the launch messages play), then wait for a first flash.
-xdotool mousemove --window "$window" 255 488 click 1
-wait_line 20 "$work/map.log" '^unmap ' || fail "no flash after Start"
+wait_line 20 "$work/map.log" '^unmap ' || fail "the first flash did not end"
 
 # The interval list, opened with the mouse.
 xdotool mousemove --window "$window" 211 234 click 1
