@@ -53,7 +53,7 @@ std::unique_ptr<ScreenGuard> createScreenGuard()
     xcb_connection_t* connection = qtConnection();
     if (!connection)
         return nullptr;
-    return std::make_unique<X11ScreenGuard>(connection);
+    return X11ScreenGuard::open(connection);
 }
 
 bool choosePlatform(QString& reason)

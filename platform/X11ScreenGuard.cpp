@@ -22,42 +22,58 @@ Reply<T> reply(T* value)
 
 } // namespace
 
-X11ScreenGuard::X11ScreenGuard(xcb_connection_t* connection, QObject* parent)
-    : ScreenGuard(parent)
-    , m_connection(connection)
+std::unique_ptr<X11ScreenGuard> X11ScreenGuard::open(xcb_connection_t* qtConnection)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    const xcb_setup_t* qtSetup = xcb_get_setup(qtConnection);
+    return std::unique_ptr<X11ScreenGuard>(
+        new X11ScreenGuard(connection, qtSetup->resource_id_base, qtSetup->resource_id_mask));
+}
+
+X11ScreenGuard::X11ScreenGuard(xcb_connection_t* connection, quint32 ownBase, quint32 ownMask)
+    : m_connection(connection)
+    , m_ownBase(ownBase)
+    , m_ownMask(ownMask)
     , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     , m_sessionSaver(new SessionScreenSaver(this))
 { }
 
-bool X11ScreenGuard::screenLocked(const QRect& screen)
+X11ScreenGuard::~X11ScreenGuard()
 {
-    return m_sessionSaver->isActive() || screenSaverOn() || coveredByAnotherProgram(screen);
+    xcb_disconnect(m_connection);
 }
 
-bool X11ScreenGuard::screenSaverOn()
+bool X11ScreenGuard::screenLocked(const QRect& screen)
 {
+    if (m_sessionSaver->isActive())
+        return true;
+    // Both questions asked before either answer is awaited: the program sleeps once, not twice.
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_connection, &xcb_screensaver_id);
-    if (!extension || !extension->present)
-        return false;
-    const auto info = reply(
-        xcb_screensaver_query_info_reply(m_connection, xcb_screensaver_query_info(m_connection, m_root), nullptr));
-    return info && info->state == XCB_SCREENSAVER_STATE_ON;
+    const bool haveSaver = extension && extension->present;
+    const xcb_screensaver_query_info_cookie_t saverCookie
+        = haveSaver ? xcb_screensaver_query_info(m_connection, m_root) : xcb_screensaver_query_info_cookie_t{};
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(m_connection, m_root);
+    const auto tree = reply(xcb_query_tree_reply(m_connection, treeCookie, nullptr));
+    const auto saver = reply(haveSaver ? xcb_screensaver_query_info_reply(m_connection, saverCookie, nullptr) : nullptr);
+    if (saver && saver->state == XCB_SCREENSAVER_STATE_ON)
+        return true;
+    return tree && coveredByAnotherProgram(tree.get(), screen);
 }
 
 bool X11ScreenGuard::ours(quint32 window) const
 {
-    const xcb_setup_t* setup = xcb_get_setup(m_connection);
-    return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+    return (window & ~m_ownMask) == m_ownBase;
 }
 
-bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen)
+bool X11ScreenGuard::coveredByAnotherProgram(const xcb_query_tree_reply_t* tree, const QRect& screen)
 {
-    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
-    if (!tree)
-        return false;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    // All asked at once, then all answers read: one round trip however many windows there are.
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    // All asked at once, then all answers read: one wait however many windows there are.
     std::vector<xcb_get_window_attributes_cookie_t> attributes;
     std::vector<xcb_get_geometry_cookie_t> geometries;
     attributes.reserve(static_cast<std::size_t>(count));
@@ -68,10 +84,9 @@ bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen)
     }
     bool covered = false;
     for (int i = 0; i < count; ++i) {
-        const auto attribute
-            = reply(xcb_get_window_attributes_reply(m_connection, attributes[static_cast<std::size_t>(i)], nullptr));
-        const auto geometry
-            = reply(xcb_get_geometry_reply(m_connection, geometries[static_cast<std::size_t>(i)], nullptr));
+        const auto index = static_cast<std::size_t>(i);
+        const auto attribute = reply(xcb_get_window_attributes_reply(m_connection, attributes[index], nullptr));
+        const auto geometry = reply(xcb_get_geometry_reply(m_connection, geometries[index], nullptr));
         if (covered || !attribute || !geometry || ours(children[i]))
             continue;
         if (!attribute->override_redirect || attribute->map_state != XCB_MAP_STATE_VIEWABLE

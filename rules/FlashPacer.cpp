@@ -56,8 +56,11 @@ void FlashPacer::flash(int displayMs)
     }
     // The flash starts at the first refresh after the due tick.
     m_state = State::AwaitingStart;
-    m_askedAhead = false;
-    m_clock->requestRefresh(0);
+    // Refreshes seen before tell which one comes next; ask for it directly, at least half a frame
+    // ahead, so that no answer about a refresh already past is needed.
+    const quint64 next = nextRefresh();
+    m_askedAhead = next != 0;
+    m_clock->requestRefresh(next);
     m_patience.start();
 }
 
@@ -100,6 +103,19 @@ qint64 FlashPacer::foretoldUs(quint64 count) const
     std::nth_element(phases.begin(), phases.begin() + static_cast<std::ptrdiff_t>(phases.size() / 2), phases.end());
     const double phase = phases[phases.size() / 2];
     return m_baselineUs + std::llround(phase + static_cast<double>(count - m_baselineCount) * periodUs);
+}
+
+quint64 FlashPacer::nextRefresh() const
+{
+    if (m_recent.empty())
+        return 0;
+    const quint64 last = m_recent.back().count;
+    const qint64 lastUs = foretoldUs(last);
+    if (lastUs == 0)
+        return 0;
+    const double periodUs = m_measuredPeriodMs * 1000;
+    const double ahead = static_cast<double>(m_clock->nowUs() - lastUs) + periodUs / 2;
+    return last + static_cast<quint64>(std::max(1.0, std::ceil(ahead / periodUs)));
 }
 
 int FlashPacer::msUntilAfter(qint64 refreshUs) const

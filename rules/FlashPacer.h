@@ -59,6 +59,7 @@ private:
     void noteRefresh(quint64 count, qint64 timeUs);
     qint64 foretoldUs(quint64 count) const;
     int msUntilAfter(qint64 refreshUs) const;
+    quint64 nextRefresh() const;
 
     MessageDisplay* m_display = nullptr;
     RefreshClock* m_clock = nullptr;

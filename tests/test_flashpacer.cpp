@@ -160,9 +160,11 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin, period144](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
         const auto flash = [&f, &at](quint64 start) {
-            f.pacer.flash(50);
             f.clock.now = at(start - 1) + 3000;
-            f.clock.answer(start - 1, f.clock.now);
+            f.pacer.flash(50);
+            if (f.clock.requests.last() == 0)
+                f.clock.answer(start - 1, f.clock.now);
+            QCOMPARE(f.clock.requests.last(), start); // foretold once refreshes were seen
             f.clock.now = at(start);
             f.clock.answer(start, f.clock.now);
             QTRY_VERIFY(f.display.visible);
@@ -187,9 +189,11 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
         for (quint64 start : {100, 200}) {
-            f.pacer.flash(10);
             f.clock.now = at(start - 1) + 3000;
-            f.clock.answer(start - 1, f.clock.now);
+            f.pacer.flash(10);
+            if (f.clock.requests.last() == 0)
+                f.clock.answer(start - 1, f.clock.now);
+            QCOMPARE(f.clock.requests.last(), start);
             f.clock.now = at(start);
             f.clock.answer(start, f.clock.now);
             QTRY_VERIFY(f.display.visible);
