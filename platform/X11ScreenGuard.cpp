@@ -58,7 +58,8 @@ bool X11ScreenGuard::screenLocked(const QRect& screen)
         = haveSaver ? xcb_screensaver_query_info(m_connection, m_root) : xcb_screensaver_query_info_cookie_t{};
     const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(m_connection, m_root);
     const auto tree = reply(xcb_query_tree_reply(m_connection, treeCookie, nullptr));
-    const auto saver = reply(haveSaver ? xcb_screensaver_query_info_reply(m_connection, saverCookie, nullptr) : nullptr);
+    const auto saver
+        = reply(haveSaver ? xcb_screensaver_query_info_reply(m_connection, saverCookie, nullptr) : nullptr);
     if (saver && saver->state == XCB_SCREENSAVER_STATE_ON)
         return true;
     return tree && coveredByAnotherProgram(tree.get(), screen);
