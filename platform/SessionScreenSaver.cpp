@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 
 namespace {
 
@@ -25,11 +24,7 @@ constexpr Saver Savers[] = {
 SessionScreenSaver::SessionScreenSaver(QObject* parent)
     : QObject(parent)
 {
-    // Only a bus that is there: asking without one would start a bus daemon of its own (D-Bus's
-    // autolaunch) and leave it running.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
-        && !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).exists())
-        return;
+    // Without a session bus the program has told D-Bus not to start one (choosePlatform).
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

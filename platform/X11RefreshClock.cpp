@@ -1,5 +1,7 @@
 #include "X11RefreshClock.h"
 
+#include "X11Connection.h"
+
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <ctime>
@@ -8,11 +10,9 @@
 
 std::unique_ptr<X11RefreshClock> X11RefreshClock::open()
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    xcb_connection_t* connection = X11::connect();
+    if (!connection)
         return nullptr;
-    }
     const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection, &xcb_present_id);
     xcb_present_query_version_reply_t* version = present && present->present
         ? xcb_present_query_version_reply(connection,

@@ -1,34 +1,19 @@
 #include "X11ScreenGuard.h"
 
 #include "SessionScreenSaver.h"
+#include "X11Connection.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
 
-namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* value)
-{
-    return Reply<T>(value, &std::free);
-}
-
-} // namespace
+using X11::reply;
 
 std::unique_ptr<X11ScreenGuard> X11ScreenGuard::open(xcb_connection_t* qtConnection)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    xcb_connection_t* connection = X11::connect();
+    if (!connection)
         return nullptr;
-    }
     const xcb_setup_t* qtSetup = xcb_get_setup(qtConnection);
     return std::unique_ptr<X11ScreenGuard>(
         new X11ScreenGuard(connection, qtSetup->resource_id_base, qtSetup->resource_id_mask));
@@ -101,18 +86,11 @@ bool X11ScreenGuard::coveredByAnotherProgram(const xcb_query_tree_reply_t* tree,
     return covered;
 }
 
-quint32 X11ScreenGuard::atom(const char* name)
-{
-    const auto answer = reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 1, static_cast<quint16>(std::strlen(name)), name), nullptr));
-    return answer ? answer->atom : 0;
-}
-
 bool X11ScreenGuard::fullScreenInFront(const QRect& screen)
 {
-    const quint32 activeAtom = atom("_NET_ACTIVE_WINDOW");
-    const quint32 stateAtom = atom("_NET_WM_STATE");
-    const quint32 fullScreenAtom = atom("_NET_WM_STATE_FULLSCREEN");
+    const quint32 activeAtom = X11::internAtom(m_connection, "_NET_ACTIVE_WINDOW", true);
+    const quint32 stateAtom = X11::internAtom(m_connection, "_NET_WM_STATE", true);
+    const quint32 fullScreenAtom = X11::internAtom(m_connection, "_NET_WM_STATE_FULLSCREEN", true);
     if (!activeAtom || !stateAtom)
         return false;
     const auto active = reply(xcb_get_property_reply(

@@ -25,7 +25,6 @@ private:
     X11ScreenGuard(xcb_connection_t* connection, quint32 ownBase, quint32 ownMask);
     bool coveredByAnotherProgram(const xcb_query_tree_reply_t* tree, const QRect& screen);
     bool ours(quint32 window) const;
-    quint32 atom(const char* name);
 
     xcb_connection_t* m_connection;
     quint32 m_ownBase;

@@ -1,28 +1,17 @@
 #include "X11TrayWatch.h"
 
+#include "X11Connection.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<quint16>(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
 xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection)
 {
-    xcb_get_selection_owner_reply_t* reply
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
-    std::free(reply);
-    return owner;
+    const auto answer = X11::reply(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return answer ? answer->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 } // namespace
@@ -30,17 +19,16 @@ xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection)
 std::unique_ptr<X11TrayWatch> X11TrayWatch::open()
 {
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    xcb_connection_t* connection = X11::connect(&screenNumber);
+    if (!connection)
         return nullptr;
-    }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
-    const xcb_atom_t selection = internAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber));
-    const xcb_atom_t manager = internAtom(connection, "MANAGER");
+    const xcb_atom_t selection
+        = X11::internAtom(connection, ("_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber)).constData());
+    const xcb_atom_t manager = X11::internAtom(connection, "MANAGER");
     // A new tray's announcement goes to the root window's structure listeners.
     const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);

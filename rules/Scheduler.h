@@ -34,7 +34,6 @@ public:
 
     void start() { m_tickTimer.start(); }
     void stop() { m_tickTimer.stop(); }
-    bool isTicking() const { return m_tickTimer.isActive(); }
 
     // The next-day rule counts from this date.
     void setStartDate(const QDate& date) { m_startDate = date; }

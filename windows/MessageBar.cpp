@@ -112,9 +112,6 @@ void MessageBar::place()
 
 void MessageBar::raiseAboveOthers()
 {
-    // Changing window flags re-creates the native window, so only when they really change.
-    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // An unmanaged window gets no help from the window manager: restack it ourselves, so a window
     // raised since the last show does not cover it.
     raise();

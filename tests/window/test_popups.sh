@@ -18,8 +18,8 @@ start_messenger "$program" "$mapwatch" "$work/map.log"
 pid=$program_pid window=$form
 
 popups() { popups_of "$pid"; }
-has_popup() { [ -n "$(popups)" ]; }
-no_popup() { [ -z "$(popups)" ]; }
+has_popup() { has_popup_of "$pid"; }
+no_popup() { ! has_popup_of "$pid"; }
 # stays_open WHAT: the popup open now is still open after two more flashes.
 stays_open() {
     local popup flashes
