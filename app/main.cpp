@@ -1,9 +1,13 @@
-#include "SingleInstance.h"
+#include "control/BusService.h"
+#include "control/CommandClient.h"
+#include "control/RemoteControl.h"
+#include "control/SingleInstance.h"
 #include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/Clock.h"
+#include "rules/CommandLine.h"
 #include "rules/Places.h"
 #include "rules/RandomSource.h"
 #include "rules/RefreshClock.h"
@@ -13,6 +17,7 @@
 #include "windows/TrayIcon.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -51,6 +56,30 @@ int noUsableDisplay(int argc, char* argv[], const QString& reason)
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = CommandLine::parse(arguments);
+    switch (line.kind) {
+    case CommandLine::Kind::Help:
+        std::fputs(qPrintable(line.helpText), stdout);
+        return CommandClient::Done;
+    case CommandLine::Kind::Version:
+        std::puts("tavrinel-messenger 1.0.0");
+        return CommandClient::Done;
+    case CommandLine::Kind::BadUsage:
+        std::fprintf(stderr, "tavrinel-messenger: %s\n\n%s", qPrintable(line.error), qPrintable(line.helpText));
+        return CommandClient::BadUsage;
+    case CommandLine::Kind::Command: {
+        // No display needed: a request only talks to the running messenger.
+        QCoreApplication app(argc, argv);
+        return CommandClient::run(
+            line, defaultRuntimeFolder(), QCoreApplication::applicationFilePath(), stdout, stderr);
+    }
+    case CommandLine::Kind::Run:
+        break;
+    }
+
     QString reason;
     if (!WindowSystem::choosePlatform(reason))
         return noUsableDisplay(argc, argv, reason);
@@ -61,8 +90,12 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tavrinel-messenger"));
 
     SingleInstance instance(defaultRuntimeFolder());
-    if (!instance.isFirst())
+    if (!instance.becomeFirst()) {
+        // A second messenger must not start; one launched by a command just leaves it be.
+        if (!line.minimized)
+            instance.askRunningToShow();
         return 0;
+    }
 
     const ChoiceTables tables = buildChoiceTables();
     SystemClock clock;
@@ -73,7 +106,13 @@ int main(int argc, char* argv[])
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
     messenger.setOptionsPath(defaultOptionsPath());
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, &SettingsWindow::bringToFront);
+    RemoteControl control(messenger);
+    QObject::connect(&control, &RemoteControl::showRequested, &window, &SettingsWindow::bringToFront);
+    instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
+    QObject busObject;
+    QString busError;
+    if (!BusService::publish(&busObject, messenger, control, &busError) && QDBusConnection::sessionBus().isConnected())
+        std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
 
     // Made when a tray first shows up, not before: without one it would only take memory.
     std::unique_ptr<TrayIcon> tray;
@@ -112,6 +151,9 @@ int main(int argc, char* argv[])
 
     messenger.startUp();
     window.placeInitially();
-    window.show();
+    if (line.minimized)
+        window.showMinimized();
+    else
+        window.show();
     return app.exec();
 }

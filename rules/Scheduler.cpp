@@ -50,3 +50,14 @@ void Scheduler::dueTick()
 
     m_pacer.flash(m_settings.displayTimeMs);
 }
+
+std::optional<qint64> Scheduler::msecsToNextFlash() const
+{
+    if (!m_tickTimer.isActive() || m_held || !ScheduleRules::timingUsable(m_settings)
+        || !ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay())
+        || !ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
+        return std::nullopt;
+    // The tick that takes the count past the interval is due.
+    const qint64 ticks = std::max<qint64>(1, qint64(m_settings.intervalSeconds) + 1 - m_tickCount);
+    return std::max(0, m_tickTimer.remainingTime()) + (ticks - 1) * TickMs;
+}

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class Clock;
 class MessageDisplay;
@@ -48,6 +49,10 @@ public:
 
     void tick();
     void dueTick();
+
+    // Until the next due tick, when it may flash by the hour and next-day rules as they stand
+    // now; empty when stopped, held or outside the hours.
+    std::optional<qint64> msecsToNextFlash() const;
 
     QTimer& tickTimer() { return m_tickTimer; }
     FlashPacer& pacer() { return m_pacer; }

@@ -123,6 +123,7 @@ void MessageBar::showMessage()
     raiseAboveOthers();
     setEnabled(false);
     m_awaitingScreen = true;
+    m_lastShownText = m_label->text();
     show();
 }
 

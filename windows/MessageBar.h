@@ -30,6 +30,8 @@ public:
     // Sets the message, ready to flash.
     void setText(const QString& text);
     QString text() const;
+    // The text of the last flash; null before the first.
+    const QString& lastShownText() const { return m_lastShownText; }
 
     void place();
     void showMessage() override;
@@ -46,5 +48,6 @@ private:
     QLabel* m_label;
     const AppliedSettings& m_settings;
     RandomSource& m_random;
+    QString m_lastShownText;
     bool m_awaitingScreen = false;
 };

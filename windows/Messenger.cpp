@@ -151,7 +151,12 @@ QDateTime Messenger::now() const
 
 void Messenger::pauseFor(int minutes)
 {
-    m_requestedPause.pauseUntil(now().addSecs(60LL * minutes));
+    pauseForSeconds(60LL * minutes);
+}
+
+void Messenger::pauseForSeconds(qint64 seconds)
+{
+    m_requestedPause.pauseUntil(now().addSecs(seconds));
     setPauseReason(checkPause());
 }
 
@@ -200,9 +205,12 @@ void Messenger::setPauseReason(PauseReason reason)
     m_resumeAction->setEnabled(m_running && reason == PauseReason::Request);
     if (m_badge)
         m_badge->setPausedLook(m_running && reason != PauseReason::None);
-    if (reason == m_pauseReason)
+    // A new end of the same pause is news too.
+    const QDateTime end = reason == PauseReason::Request ? m_requestedPause.until() : QDateTime();
+    if (reason == m_pauseReason && end == m_announcedPauseEnd)
         return;
     m_pauseReason = reason;
+    m_announcedPauseEnd = end;
     emit pauseChanged(reason);
 }
 
@@ -226,6 +234,20 @@ QString Messenger::pauseText() const
     return {};
 }
 
+MessengerStatus Messenger::status() const
+{
+    MessengerStatus status;
+    status.running = m_running;
+    status.pauseReason = m_running ? m_pauseReason : PauseReason::None;
+    if (status.pauseReason == PauseReason::Request)
+        status.pausedUntil = m_requestedPause.until();
+    if (!m_bar->lastShownText().isNull())
+        status.lastSentence = m_bar->lastShownText();
+    if (m_running && status.pauseReason == PauseReason::None)
+        status.nextFlashMs = m_scheduler.msecsToNextFlash();
+    return status;
+}
+
 Badge& Messenger::ensureBadge()
 {
     if (!m_badge) {
@@ -246,35 +268,49 @@ Badge& Messenger::ensureBadge()
 
 void Messenger::toggle(Start start)
 {
-    Badge& badge = ensureBadge();
+    if (m_running)
+        stop();
+    else
+        this->start(start);
+}
 
-    if (m_running) {
-        m_running = false;
-        m_window.setRunningLook(false);
-        badge.setRunningLook(false);
-        m_scheduler.stop();
-        // Stop ends a pause.
-        m_requestedPause.resume();
-        setPauseReason(PauseReason::None);
-        emit runningChanged(false);
+void Messenger::stop()
+{
+    if (!m_running)
         return;
-    }
+    m_running = false;
+    m_window.setRunningLook(false);
+    ensureBadge().setRunningLook(false);
+    m_scheduler.stop();
+    // Stop ends a pause.
+    m_requestedPause.resume();
+    setPauseReason(PauseReason::None);
+    emit runningChanged(false);
+}
+
+bool Messenger::start(Start start, QString* problem)
+{
+    if (m_running)
+        return true;
+    Badge& badge = ensureBadge();
+    const auto refuse = [this, problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        else
+            showMessage(&m_window, text);
+        return false;
+    };
 
     if (m_firstRun) {
         apply();
         m_firstRun = false;
     }
-    if (m_window.sentence().isEmpty()) {
-        showMessage(&m_window, QStringLiteral("Please enter your autosuggestion"));
-        return;
-    }
+    if (m_window.sentence().isEmpty())
+        return refuse(QStringLiteral("Please enter your autosuggestion"));
     // Only a damaged settings file gets here: refuse rather than flash every tick or never hide.
-    if (!ScheduleRules::timingUsable(m_settings)) {
-        showMessage(&m_window,
-            QStringLiteral("Please choose how often the message shows (\"Show every\") and for how "
-                           "long (\"For\"), then press Apply Changes."));
-        return;
-    }
+    if (!ScheduleRules::timingUsable(m_settings))
+        return refuse(QStringLiteral("Please choose how often the message shows (\"Show every\") and for how "
+                                     "long (\"For\"), then press Apply Changes."));
 
     badge.setRunningLook(true);
     // Seen from the first start on, so the messenger can always be stopped from it.
@@ -310,6 +346,7 @@ void Messenger::toggle(Start start)
     }
     if (m_window.keepMinimized())
         m_window.minimize();
+    return true;
 }
 
 void Messenger::playLaunchMessages()

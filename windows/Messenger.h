@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ControlProtocol.h"
 #include "rules/OptionsFile.h"
 #include "rules/Pause.h"
 #include "rules/Scheduler.h"
@@ -41,6 +42,10 @@ public:
     // Prepares everything before the settings window first shows, loading the settings file.
     void startUp();
     void toggle(Start start);
+    // False when the messenger cannot start (no sentence, unusable timing): the reason goes to
+    // *problem when asked for, else into a message box.
+    bool start(Start start, QString* problem = nullptr);
+    void stop();
     void playLaunchMessages();
 
     // Copies the settings window's choices into force; false when they were incomplete.
@@ -64,6 +69,7 @@ public:
     void setOptionsPath(const QString& path);
 
     void pauseFor(int minutes);
+    void pauseForSeconds(qint64 seconds);
     void pauseUntilTomorrow();
     void resume();
     bool pauseOverFullScreen() const { return m_options.pauseOverFullScreen; }
@@ -74,6 +80,7 @@ public:
     // badge's menu and the tray's.
     QList<QAction*> pauseActions() const { return m_pauseActions; }
     QString pauseText() const;
+    MessengerStatus status() const;
 
 signals:
     void runningChanged(bool running);
@@ -105,6 +112,7 @@ private:
     Options m_options;
     RequestedPause m_requestedPause;
     PauseReason m_pauseReason = PauseReason::None;
+    QDateTime m_announcedPauseEnd;
     QTimer m_pauseEnd;
     QList<QAction*> m_pauseActions;
     QAction* m_resumeAction = nullptr;

@@ -1,0 +1,133 @@
+#include "BusService.h"
+
+#include "RemoteControl.h"
+#include "windows/Messenger.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+namespace {
+
+const QString ServiceName = QStringLiteral("org.tavrinel.Messenger");
+const QString ObjectPath = QStringLiteral("/org/tavrinel/Messenger");
+const QString InterfaceName = QStringLiteral("org.tavrinel.Messenger1");
+
+} // namespace
+
+BusService::BusService(QObject* holder, Messenger& messenger, RemoteControl& control)
+    : QDBusAbstractAdaptor(holder)
+    , m_messenger(messenger)
+    , m_control(control)
+{
+    m_announced = properties();
+    connect(&messenger, &Messenger::runningChanged, this, &BusService::announceChanges);
+    connect(&messenger, &Messenger::pauseChanged, this, &BusService::announceChanges);
+}
+
+bool BusService::publish(QObject* holder, Messenger& messenger, RemoteControl& control, QString* error)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("no session bus");
+        return false;
+    }
+    new BusService(holder, messenger, control);
+    if (!bus.registerObject(ObjectPath, holder)) {
+        *error = bus.lastError().message();
+        return false;
+    }
+    if (!bus.registerService(ServiceName)) {
+        *error = QStringLiteral("the name %1 is taken: %2").arg(ServiceName, bus.lastError().message());
+        bus.unregisterObject(ObjectPath);
+        return false;
+    }
+    return true;
+}
+
+bool BusService::running() const
+{
+    return m_messenger.isRunning();
+}
+
+bool BusService::paused() const
+{
+    return m_messenger.status().paused();
+}
+
+QString BusService::pausedUntil() const
+{
+    const MessengerStatus status = m_messenger.status();
+    if (!status.paused() || status.pauseReason != PauseReason::Request)
+        return {};
+    return status.pausedUntil.toOffsetFromUtc(status.pausedUntil.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QString BusService::pauseReason() const
+{
+    const MessengerStatus status = m_messenger.status();
+    return status.paused() ? pauseReasonName(status.pauseReason) : QString();
+}
+
+void BusService::Start(const QDBusMessage& message)
+{
+    act({ControlAction::Start, 0}, message);
+}
+
+void BusService::Stop(const QDBusMessage& message)
+{
+    act({ControlAction::Stop, 0}, message);
+}
+
+void BusService::Toggle(const QDBusMessage& message)
+{
+    act({ControlAction::Toggle, 0}, message);
+}
+
+void BusService::Pause(uint seconds, const QDBusMessage& message)
+{
+    if (seconds < 1 || seconds > ControlProtocol::MaxPauseSeconds) {
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(message.createErrorReply(QDBusError::InvalidArgs,
+            QStringLiteral("a pause lasts 1 to %1 seconds").arg(ControlProtocol::MaxPauseSeconds)));
+        return;
+    }
+    act({ControlAction::Pause, seconds}, message);
+}
+
+void BusService::Resume(const QDBusMessage& message)
+{
+    act({ControlAction::Resume, 0}, message);
+}
+
+void BusService::act(const ControlRequest& request, const QDBusMessage& message)
+{
+    const ControlReply reply = m_control.handle(request);
+    if (reply.result == ControlResult::Done)
+        return;
+    const QString name = reply.result == ControlResult::Nothing ? InterfaceName + QStringLiteral(".Error.NothingToDo")
+                                                                : InterfaceName + QStringLiteral(".Error.Failed");
+    message.setDelayedReply(true);
+    QDBusConnection::sessionBus().send(message.createErrorReply(name, reply.message));
+}
+
+QVariantMap BusService::properties() const
+{
+    return {{QStringLiteral("Running"), running()}, {QStringLiteral("Paused"), paused()},
+        {QStringLiteral("PausedUntil"), pausedUntil()}, {QStringLiteral("PauseReason"), pauseReason()}};
+}
+
+void BusService::announceChanges()
+{
+    const QVariantMap now = properties();
+    QVariantMap changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (m_announced.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    m_announced = now;
+    if (changed.isEmpty())
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+    signal << InterfaceName << changed << QStringList();
+    QDBusConnection::sessionBus().send(signal);
+}

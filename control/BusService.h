@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
+#include <QVariantMap>
+
+class Messenger;
+class RemoteControl;
+
+// The messenger on the session bus: org.tavrinel.Messenger at /org/tavrinel/Messenger. Methods
+// go through the same remote control as the command line.
+class BusService final : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.tavrinel.Messenger1")
+    Q_PROPERTY(bool Running READ running)
+    Q_PROPERTY(bool Paused READ paused)
+    Q_PROPERTY(QString PausedUntil READ pausedUntil)
+    Q_PROPERTY(QString PauseReason READ pauseReason)
+public:
+    // Registers on the session bus; false (with the reason in *error) when there is none or the
+    // name is taken.
+    static bool publish(QObject* holder, Messenger& messenger, RemoteControl& control, QString* error);
+
+    bool running() const;
+    bool paused() const;
+    QString pausedUntil() const; // ISO 8601 with its offset; empty when not paused on request
+    QString pauseReason() const; // "request", "locked", "fullscreen" or empty
+
+public slots:
+    void Start(const QDBusMessage& message);
+    void Stop(const QDBusMessage& message);
+    void Toggle(const QDBusMessage& message);
+    void Pause(uint seconds, const QDBusMessage& message);
+    void Resume(const QDBusMessage& message);
+
+private:
+    BusService(QObject* holder, Messenger& messenger, RemoteControl& control);
+    void act(const struct ControlRequest& request, const QDBusMessage& message);
+    QVariantMap properties() const;
+    void announceChanges();
+
+    Messenger& m_messenger;
+    RemoteControl& m_control;
+    QVariantMap m_announced;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rules/ControlProtocol.h"
+
+#include <QObject>
+
+class Messenger;
+
+// Carries out what a command line, a script or the session bus asks of the messenger, as the
+// badge would, and says how it went.
+class RemoteControl final : public QObject {
+    Q_OBJECT
+public:
+    explicit RemoteControl(Messenger& messenger, QObject* parent = nullptr);
+
+    ControlReply handle(const ControlRequest& request);
+
+signals:
+    void showRequested();
+
+private:
+    Messenger& m_messenger;
+};

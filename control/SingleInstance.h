@@ -1,0 +1,40 @@
+#pragma once
+
+#include "rules/ControlProtocol.h"
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+// One messenger per user: two would double the flashes and race on the settings file. The first
+// instance holds a lock and listens on a socket only its user can reach; a later launch, a
+// command or a script sends it one request a line and gets one reply a line.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // folder: where the lock and the socket live (the user's runtime folder).
+    explicit SingleInstance(const QString& folder);
+
+    // True when this is the first instance, which then listens.
+    bool becomeFirst();
+    // Asks the running instance to show its window; false when none answered.
+    bool askRunningToShow();
+
+    using Handler = std::function<ControlReply(const ControlRequest&)>;
+    void setRequestHandler(Handler handler) { m_handler = std::move(handler); }
+
+    // The client side: empty when no instance runs; *error says why a running one did not answer.
+    static std::optional<ControlReply> send(
+        const QString& folder, const ControlRequest& request, int timeoutMs, QString* error);
+
+private:
+    void serve(class QLocalSocket* peer);
+
+    QString m_lockPath;
+    QString m_socketPath;
+    QLockFile m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+    Handler m_handler;
+};

@@ -1,0 +1,77 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Flashes your positive sentence for a moment, above all windows.\n"
+                       "With an option, acts on the messenger that runs (starting it first for --start and --toggle).\n"
+                       "Exit status: 0 done, 1 failed, 2 bad usage, 3 no messenger runs or nothing to act on."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Starts the flashes."));
+    const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Stops the flashes."));
+    const QCommandLineOption toggle(QStringLiteral("toggle"), QStringLiteral("Starts or stops the flashes."));
+    const QCommandLineOption pause(QStringLiteral("pause"),
+        QStringLiteral("Pauses the flashes for DURATION: 90s, 15m, 1h; a bare number is minutes."),
+        QStringLiteral("DURATION"));
+    const QCommandLineOption resume(QStringLiteral("resume"), QStringLiteral("Ends a pause."));
+    const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Says whether and how it runs."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --status: as one JSON object."));
+    QCommandLineOption minimized(QStringLiteral("minimized"), QStringLiteral("Starts with the window minimized."));
+    minimized.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, start, stop, toggle, pause, resume, status, json, minimized});
+
+    CommandLine line;
+    line.helpText
+        = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tavrinel-messenger"));
+    const auto bad = [&line](const QString& error) {
+        line.kind = Kind::BadUsage;
+        line.error = error;
+        return line;
+    };
+    if (!parser.parse(arguments))
+        return bad(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return bad(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        line.kind = Kind::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.kind = Kind::Version;
+        return line;
+    }
+
+    const std::pair<const QCommandLineOption*, ControlAction> actions[]
+        = {{&start, ControlAction::Start}, {&stop, ControlAction::Stop}, {&toggle, ControlAction::Toggle},
+            {&pause, ControlAction::Pause}, {&resume, ControlAction::Resume}, {&status, ControlAction::Status}};
+    int chosen = 0;
+    for (const auto& [option, action] : actions) {
+        if (parser.isSet(*option)) {
+            ++chosen;
+            line.request.action = action;
+        }
+    }
+    if (chosen > 1)
+        return bad(QStringLiteral("Give one of --start, --stop, --toggle, --pause, --resume and --status."));
+    line.json = parser.isSet(json);
+    line.minimized = parser.isSet(minimized);
+    if (line.json && !(chosen == 1 && line.request.action == ControlAction::Status))
+        return bad(QStringLiteral("--json goes with --status."));
+    if (chosen == 1 && line.minimized)
+        return bad(QStringLiteral("--minimized starts the program; it takes no command."));
+    if (chosen == 1 && line.request.action == ControlAction::Pause) {
+        const std::optional<qint64> seconds = ControlProtocol::parseDuration(parser.value(pause));
+        if (!seconds)
+            return bad(QStringLiteral("Not a duration of 1 second to 7 days: %1 (try 90s, 15m or 1h).")
+                           .arg(parser.value(pause)));
+        line.request.pauseSeconds = *seconds;
+    }
+    line.kind = chosen == 1 ? Kind::Command : Kind::Run;
+    return line;
+}

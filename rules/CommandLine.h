@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ControlProtocol.h"
+
+#include <QStringList>
+
+// What the program was asked on its command line.
+struct CommandLine {
+    enum class Kind {
+        Run, // the program itself, as with no arguments
+        Command, // a request for the running messenger
+        Help,
+        Version,
+        BadUsage,
+    };
+    Kind kind = Kind::Run;
+    ControlRequest request;
+    bool json = false; // --status --json
+    bool minimized = false; // the settings window starts minimized
+    QString error; // for BadUsage
+    QString helpText;
+
+    // arguments: as the program got them, its own name first.
+    static CommandLine parse(const QStringList& arguments);
+};
