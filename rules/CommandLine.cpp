@@ -27,8 +27,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     parser.addOptions({help, version, start, stop, toggle, pause, resume, status, json, minimized});
 
     CommandLine line;
-    line.helpText
-        = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tavrinel-messenger"));
+    // The usage names the program as installed, however it was called.
+    line.helpText = parser.helpText();
+    line.helpText.replace(
+        0, line.helpText.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: tavrinel-messenger [options]"));
     const auto bad = [&line](const QString& error) {
         line.kind = Kind::BadUsage;
         line.error = error;

@@ -36,6 +36,8 @@ fi
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq tavrinel-messenger >/dev/null' EXIT
 desktop-file-validate /usr/share/applications/tavrinel-messenger.desktop
+grep -qx 'Actions=Start;Stop;' /usr/share/applications/tavrinel-messenger.desktop
+test -s /usr/share/dbus-1/interfaces/org.tavrinel.Messenger1.xml
 
 cat >"build-package/installed.sh" <<'EOS'
 set -euo pipefail
@@ -44,5 +46,8 @@ export XDG_CONFIG_HOME=$(mktemp -d)
 /usr/bin/tavrinel-messenger & TEST_PIDS+=($!)
 wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the installed program showed no window"
 echo "installed program showed its settings window"
+/usr/bin/tavrinel-messenger --start >/dev/null || fail "the installed program's --start failed"
+[ "$(/usr/bin/tavrinel-messenger --stop)" = stopped ] || fail "the installed program's --stop failed"
+echo "installed program started and stopped from its command line"
 EOS
 tests/window/with-x.sh bash build-package/installed.sh 2>&1 | grep -v XDG_RUNTIME_DIR

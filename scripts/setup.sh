@@ -17,6 +17,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(weston trayer)
     # Screen lockers and window tools for the tests of where the bar must not show.
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
+    # A session bus and a client of it for the D-Bus interface.
+    packages+=(dbus libglib2.0-bin)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
     # A compositing manager, for the flashes under compositing.
