@@ -21,7 +21,24 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+Options fullScreenOn()
+{
+    Options options;
+    options.pauseOverFullScreen = true;
+    return options;
+}
+
+template <typename Change>
+Options with(Change change)
+{
+    Options options;
+    change(options);
+    return options;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Options)
 
 class TestOptions : public QObject {
     Q_OBJECT
@@ -54,14 +71,60 @@ private slots:
         QCOMPARE(readFile(path), content); // reading never rewrites
     }
 
+    // Each key of the sentences, days and screens, its bad values meaning its default.
+    void readChoices_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Options>("expected");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("list, shuffled, own file")
+            << QByteArray("[sentences]\nsource=list\norder=shuffle\nfile=/tmp/mine.txt\n") << with([](Options& o) {
+                   o.sentenceSource = SentenceSource::List;
+                   o.sentenceOrder = SentenceOrdering::Shuffle;
+                   o.sentencesFile = "/tmp/mine.txt";
+               })
+            << 0;
+        QTest::newRow("any case and spaces")
+            << QByteArray("[sentences]\nsource= List \n[screens]\nshow-on=ALL\n") << with([](Options& o) {
+                   o.sentenceSource = SentenceSource::List;
+                   o.showOn = ShowOn::All;
+               })
+            << 0;
+        QTest::newRow("working days") << QByteArray("[schedule]\ndays=mon,tue,wed,thu,fri\n")
+                                      << with([](Options& o) { o.days = 0x1f; }) << 0;
+        QTest::newRow("days in any order, quoted")
+            << QByteArray("[schedule]\ndays=\"sun, sat\"\n") << with([](Options& o) { o.days = 0x60; }) << 0;
+        QTest::newRow("pointer") << QByteArray("[screens]\nshow-on=pointer\n")
+                                 << with([](Options& o) { o.showOn = ShowOn::Pointer; }) << 0;
+        QTest::newRow("bad values, one message each") << QByteArray(
+            "[sentences]\nsource=many\norder=random\n[schedule]\ndays=mon,funday\n[screens]\n"
+            "show-on=left\n") << Options() << 4;
+        QTest::newRow("no day at all") << QByteArray("[schedule]\ndays=\n") << Options() << 1;
+    }
+    void readChoices()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Options, expected);
+        QFETCH(int, problems);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel-messenger.conf");
+        writeFile(path, content);
+        QStringList said;
+        QCOMPARE(OptionsFile::read(path, &said), expected);
+        QCOMPARE(said.size(), problems);
+        // Written and read back, every option comes back as it was.
+        QVERIFY(OptionsFile::write(path, expected).isEmpty());
+        QCOMPARE(OptionsFile::read(path), expected);
+    }
+
     void writeKeepsWhatItDoesNotKnow()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("sub/tavrinel-messenger.conf");
-        QVERIFY(OptionsFile::write(path, Options{true}).isEmpty());
+        QVERIFY(OptionsFile::write(path, fullScreenOn()).isEmpty());
         QVERIFY(OptionsFile::read(path).pauseOverFullScreen);
         writeFile(path, readFile(path) + "[future]\nkey=kept\n");
-        QVERIFY(OptionsFile::write(path, Options{false}).isEmpty());
+        QVERIFY(OptionsFile::write(path, Options()).isEmpty());
         QVERIFY(!OptionsFile::read(path).pauseOverFullScreen);
         QVERIFY(readFile(path).contains("key=kept"));
     }
@@ -70,7 +133,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.filePath("blocker"), "x");
-        QVERIFY(!OptionsFile::write(dir.filePath("blocker/tavrinel-messenger.conf"), Options{true}).isEmpty());
+        QVERIFY(!OptionsFile::write(dir.filePath("blocker/tavrinel-messenger.conf"), fullScreenOn()).isEmpty());
     }
 
     void tomorrowIsTheNextMidnight_data()

@@ -1,0 +1,104 @@
+#include "SentenceList.h"
+
+#include "RandomSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+SentenceList SentenceList::parse(const QByteArray& bytes)
+{
+    SentenceList list;
+    if (bytes.contains('\0')) {
+        list.problem = QStringLiteral("it is not a text file");
+        return list;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        list.problem = QStringLiteral("it is not UTF-8 text");
+        return list;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.size() > MaxLength) {
+            list.problem = QStringLiteral("line %1 is longer than %2 characters").arg(i + 1).arg(MaxLength);
+            list.sentences.clear();
+            return list;
+        }
+        list.sentences.append(line);
+    }
+    if (list.sentences.isEmpty())
+        list.problem = QStringLiteral("it holds no sentence");
+    return list;
+}
+
+SentenceList SentenceList::read(const QString& path)
+{
+    SentenceList list;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        list.problem = QFileInfo::exists(path) ? QStringLiteral("it is not a file") : QStringLiteral("it is missing");
+        return list;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        list.problem = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+        return list;
+    }
+    if (file.size() > MaxFileBytes) {
+        list.problem = QStringLiteral("it is larger than 1 MiB");
+        return list;
+    }
+    return parse(file.read(MaxFileBytes + 1));
+}
+
+SentenceOrder::SentenceOrder(RandomSource& random)
+    : m_random(random)
+{ }
+
+void SentenceOrder::setSentences(const QStringList& sentences)
+{
+    if (sentences == m_sentences)
+        return;
+    m_sentences = sentences;
+    m_last = -1;
+    newRound();
+}
+
+void SentenceOrder::setShuffled(bool shuffled)
+{
+    if (shuffled == m_shuffled)
+        return;
+    m_shuffled = shuffled;
+    newRound();
+}
+
+void SentenceOrder::newRound()
+{
+    const int count = static_cast<int>(m_sentences.size());
+    m_round.clear();
+    for (int i = 0; i < count; ++i)
+        m_round.append(i);
+    m_position = 0;
+    if (!m_shuffled || count < 2)
+        return;
+    for (int i = count - 1; i > 0; --i)
+        std::swap(m_round[i], m_round[m_random.index(i + 1)]);
+    // The round's first would repeat the last of the one before: swap it with any other.
+    if (m_round.first() == m_last)
+        std::swap(m_round[0], m_round[1 + m_random.index(count - 1)]);
+}
+
+QString SentenceOrder::next()
+{
+    if (m_sentences.isEmpty())
+        return {};
+    if (m_position >= m_round.size())
+        newRound();
+    m_last = m_round[m_position++];
+    return m_sentences[m_last];
+}
