@@ -105,6 +105,7 @@ int main(int argc, char* argv[])
     Messenger messenger(window, tables, clock, random, refreshClock.get(), defaultSettingsPath());
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
+    messenger.setDefaultSentencesPath(defaultSentencesPath());
     messenger.setOptionsPath(defaultOptionsPath());
     RemoteControl control(messenger);
     QObject::connect(&control, &RemoteControl::showRequested, &window, &SettingsWindow::bringToFront);

@@ -18,6 +18,12 @@ QString defaultOptionsPath()
         + QStringLiteral("/tavrinel-messenger.conf");
 }
 
+QString defaultSentencesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tavrinel-sentences.txt");
+}
+
 QString defaultAutostartEntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)

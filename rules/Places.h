@@ -9,6 +9,9 @@ QString defaultSettingsPath();
 // The options beyond the settings file.
 QString defaultOptionsPath();
 
+// The user's own list of sentences, unless the options name another file.
+QString defaultSentencesPath();
+
 // The XDG autostart entry that starts the program at login.
 QString defaultAutostartEntryPath();
 

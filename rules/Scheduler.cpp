@@ -47,7 +47,11 @@ void Scheduler::dueTick()
         return;
     if (!ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
         return;
+    if (!Weekdays::allows(m_days, m_clock.today()))
+        return;
 
+    if (m_beforeFlash)
+        m_beforeFlash();
     m_pacer.flash(m_settings.displayTimeMs);
 }
 
@@ -55,7 +59,8 @@ std::optional<qint64> Scheduler::msecsToNextFlash() const
 {
     if (!m_tickTimer.isActive() || m_held || !ScheduleRules::timingUsable(m_settings)
         || !ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay())
-        || !ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
+        || !ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today())
+        || !Weekdays::allows(m_days, m_clock.today()))
         return std::nullopt;
     // The tick that takes the count past the interval is due.
     const qint64 ticks = std::max<qint64>(1, qint64(m_settings.intervalSeconds) + 1 - m_tickCount);

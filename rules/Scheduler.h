@@ -2,6 +2,7 @@
 
 #include "FlashPacer.h"
 #include "Pause.h"
+#include "Weekdays.h"
 
 #include <QDate>
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     void setDueTickHook(std::function<void()> hook) { m_dueTickHook = std::move(hook); }
     // Asked on every due tick, after the hook: a reason to pause means no flash (and no raise).
     void setPauseCheck(std::function<PauseReason()> check) { m_pauseCheck = std::move(check); }
+    // Run just before a flash, to choose what it shows.
+    void setBeforeFlash(std::function<void()> hook) { m_beforeFlash = std::move(hook); }
+    // The days of the week that flash, beside the hours and the next-day rule.
+    void setDays(Weekdays::Mask days) { m_days = days; }
 
     void start() { m_tickTimer.start(); }
     void stop() { m_tickTimer.stop(); }
@@ -64,6 +69,8 @@ private:
     MessageDisplay* m_display = nullptr;
     std::function<void()> m_dueTickHook;
     std::function<PauseReason()> m_pauseCheck;
+    std::function<void()> m_beforeFlash;
+    Weekdays::Mask m_days = Weekdays::Every;
     QTimer m_tickTimer;
     FlashPacer m_pacer;
     QDate m_startDate;

@@ -192,6 +192,40 @@ private slots:
         QCOMPARE(f.display.shows, shows ? 1 : 0);
     }
 
+    // The days of the week go with the next-day rule and the hours; the sentence is chosen only
+    // for a flash that comes.
+    void days_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("dayOfWeek");
+        QTest::addColumn<bool>("restartNextDay");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("every day") << "mon,tue,wed,thu,fri,sat,sun" << 7 << true << true;
+        QTest::newRow("a working day") << "mon,tue,wed,thu,fri" << 3 << true << true;
+        QTest::newRow("Saturday off") << "mon,tue,wed,thu,fri" << 6 << true << false;
+        QTest::newRow("the day allowed, the next-day rule not") << "mon,tue,wed,thu,fri,sat,sun" << 2 << false << false;
+    }
+    void days()
+    {
+        QFETCH(QString, days);
+        QFETCH(int, dayOfWeek);
+        QFETCH(bool, restartNextDay);
+        QFETCH(bool, shows);
+        Fixture f;
+        f.settings.restartNextDay = restartNextDay;
+        const QDate monday(2026, 12, 21);
+        f.scheduler.setStartDate(monday);
+        f.clock.date = monday.addDays(dayOfWeek - 1);
+        f.scheduler.setDays(*Weekdays::fromText(days));
+        int chosen = 0;
+        f.scheduler.setBeforeFlash([&] { ++chosen; });
+        f.scheduler.dueTick();
+        QCOMPARE(f.display.shows, shows ? 1 : 0);
+        QCOMPARE(chosen, f.display.shows);
+        f.scheduler.start();
+        QCOMPARE(f.scheduler.msecsToNextFlash().has_value(), shows);
+    }
+
     void fontDialogSkipsButCounts()
     {
         Fixture f;

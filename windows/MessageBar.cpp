@@ -100,10 +100,28 @@ void MessageBar::prepare()
     render(&warm);
 }
 
-void MessageBar::place()
+void MessageBar::setTargetScreen(QScreen* screen)
+{
+    m_targetScreen = screen;
+}
+
+const QScreen* MessageBar::screenToShowOn() const
 {
     // Read at every placement, so a change of resolution or of the primary screen is followed.
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    return m_targetScreen ? m_targetScreen.data() : QGuiApplication::primaryScreen();
+}
+
+void MessageBar::copyLookOf(const MessageBar& other)
+{
+    m_label->setFont(other.m_label->font());
+    m_label->setPalette(other.m_label->palette());
+    m_label->setText(other.m_label->text());
+    prepare();
+}
+
+void MessageBar::place()
+{
+    const QScreen* screen = screenToShowOn();
     if (!screen)
         return;
     const QRect geometry = screen->geometry();
@@ -135,7 +153,7 @@ void MessageBar::hideMessage()
 
 double MessageBar::refreshRate() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = screenToShowOn();
     return screen ? screen->refreshRate() : 0;
 }
 

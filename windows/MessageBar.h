@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,10 @@ public:
     // The text of the last flash; null before the first.
     const QString& lastShownText() const { return m_lastShownText; }
 
+    // The screen the next flash goes to; null: the primary screen.
+    void setTargetScreen(QScreen* screen);
+    // Font, colour and text as another bar's, for a bar on a further screen.
+    void copyLookOf(const MessageBar& other);
     void place();
     void showMessage() override;
     void hideMessage() override;
@@ -43,11 +49,13 @@ protected:
 
 private:
     void prepare();
+    const QScreen* screenToShowOn() const;
     void raiseAboveOthers();
 
     QLabel* m_label;
     const AppliedSettings& m_settings;
     RandomSource& m_random;
     QString m_lastShownText;
+    QPointer<QScreen> m_targetScreen;
     bool m_awaitingScreen = false;
 };

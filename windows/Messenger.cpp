@@ -2,7 +2,9 @@
 
 #include "Badge.h"
 #include "MessageBar.h"
+#include "MessageBarGroup.h"
 #include "MessageBox.h"
+#include "OptionsWindow.h"
 #include "SettingsWindow.h"
 #include "platform/ScreenGuard.h"
 #include "platform/WindowSystem.h"
@@ -13,7 +15,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QThread>
 
@@ -25,10 +30,14 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     , m_settingsPath(std::move(settingsPath))
     , m_scheduler(m_settings, tables, clock, this)
     , m_bar(std::make_unique<MessageBar>(m_settings, random))
+    , m_bars(std::make_unique<MessageBarGroup>(*m_bar, m_settings, random))
+    , m_sentenceOrder(random)
 {
-    m_scheduler.setDisplay(m_bar.get());
+    m_scheduler.setDisplay(m_bars.get());
     m_scheduler.setRefreshClock(refreshClock);
-    m_scheduler.setRefreshClock(refreshClock);
+    m_scheduler.setBeforeFlash([this] { chooseSentence(); });
+    connect(&m_sentencesWatch, &QFileSystemWatcher::fileChanged, this, &Messenger::readSentences);
+    connect(&m_sentencesWatch, &QFileSystemWatcher::directoryChanged, this, &Messenger::readSentences);
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
     m_scheduler.setPauseCheck([this] { return checkPause(); });
     m_pauseEnd.setSingleShot(true);
@@ -38,9 +47,15 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     connect(&m_window, &SettingsWindow::applyRequested, this, &Messenger::applyChanges);
     connect(&m_window, &SettingsWindow::fontDialogOpenChanged, this, [this](bool open) { m_scheduler.setHeld(open); });
     connect(&m_window, &SettingsWindow::messageLookChosen, m_bar.get(), &MessageBar::setMessageFont);
+    connect(&m_window, &SettingsWindow::optionsRequested, this, &Messenger::showOptionsWindow);
 }
 
-Messenger::~Messenger() = default;
+Messenger::~Messenger()
+{
+    // The group points into the bar; it goes first.
+    m_scheduler.setDisplay(nullptr);
+    m_bars.reset();
+}
 
 void Messenger::startUp()
 {
@@ -114,9 +129,10 @@ void Messenger::buildPauseActions()
     m_fullScreenAction
         = add(QStringLiteral("Pause over full-screen windows"), [this](bool on) { setPauseOverFullScreen(on); });
     m_fullScreenAction->setCheckable(true);
+    m_optionsAction = add(QStringLiteral("Options..."), [this] { showOptionsWindow(); });
     const QStringList names{QStringLiteral("pause15Action"), QStringLiteral("pause60Action"),
         QStringLiteral("pauseTomorrowAction"), QStringLiteral("resumeAction"), QString(),
-        QStringLiteral("pauseFullScreenAction")};
+        QStringLiteral("pauseFullScreenAction"), QStringLiteral("optionsAction")};
     for (int i = 0; i < m_pauseActions.size(); ++i)
         m_pauseActions[i]->setObjectName(names[i]);
     setPauseReason(PauseReason::None);
@@ -127,21 +143,152 @@ void Messenger::setOptionsPath(const QString& path)
     m_optionsPath = path;
     QStringList problems;
     m_options = OptionsFile::read(path, &problems);
-    m_fullScreenAction->setChecked(m_options.pauseOverFullScreen);
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, problems] { emit problem(problems.join(QLatin1Char('\n'))); });
+    applyOptions();
 }
 
 void Messenger::setPauseOverFullScreen(bool on)
 {
-    m_options.pauseOverFullScreen = on;
-    m_fullScreenAction->setChecked(on);
+    Options options = m_options;
+    options.pauseOverFullScreen = on;
+    setOptions(options);
+}
+
+void Messenger::setOptions(const Options& options)
+{
+    if (options == m_options)
+        return;
+    m_options = options;
+    applyOptions();
     if (m_optionsPath.isEmpty())
         return;
     const QString error = OptionsFile::write(m_optionsPath, m_options);
     if (!error.isEmpty())
         emit problem(QStringLiteral("The options could not be saved to %1: %2.")
                          .arg(QDir::toNativeSeparators(m_optionsPath), error));
+}
+
+void Messenger::applyOptions()
+{
+    m_fullScreenAction->setChecked(m_options.pauseOverFullScreen);
+    m_scheduler.setDays(m_options.days);
+    m_bars->setShowOn(m_options.showOn);
+    m_sentenceOrder.setShuffled(m_options.sentenceOrder == SentenceOrdering::Shuffle);
+    const QString wanted = m_options.sentenceSource == SentenceSource::List ? sentencesPath() : QString();
+    if (wanted != m_watchedSentences) {
+        m_watchedSentences = wanted;
+        watchSentences();
+    }
+    emit optionsChanged();
+}
+
+QString Messenger::sentencesPath() const
+{
+    return m_options.sentencesFile.isEmpty() ? m_defaultSentencesPath : m_options.sentencesFile;
+}
+
+void Messenger::watchSentences()
+{
+    if (!m_sentencesWatch.files().isEmpty())
+        m_sentencesWatch.removePaths(m_sentencesWatch.files());
+    if (!m_sentencesWatch.directories().isEmpty())
+        m_sentencesWatch.removePaths(m_sentencesWatch.directories());
+    m_sentencesStamp.clear();
+    m_sentenceProblemSaid.clear();
+    m_sentenceList = {};
+    if (m_watchedSentences.isEmpty())
+        return;
+    // Editors often write a new file in place of the old one, which ends a watch on the file; the
+    // folder's watch sees the new one come.
+    m_sentencesWatch.addPath(QFileInfo(sentencesPath()).absolutePath());
+    readSentences();
+}
+
+void Messenger::readSentences()
+{
+    const QString path = sentencesPath();
+    const QFileInfo info(path);
+    // The folder changes with every file in it: read only when this one did.
+    const QString stamp = info.exists()
+        ? QStringLiteral("%1 %2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size())
+        : QStringLiteral("none");
+    if (stamp == m_sentencesStamp)
+        return;
+    m_sentencesStamp = stamp;
+    if (info.exists() && !m_sentencesWatch.files().contains(path))
+        m_sentencesWatch.addPath(path);
+    m_sentenceList = SentenceList::read(path);
+    emit sentenceListChanged();
+    if (m_sentenceList.usable()) {
+        m_sentenceOrder.setSentences(m_sentenceList.sentences);
+        m_sentenceProblemSaid.clear();
+        return;
+    }
+    // Said once for each new fault, not at every tick.
+    if (m_sentenceList.problem == m_sentenceProblemSaid)
+        return;
+    m_sentenceProblemSaid = m_sentenceList.problem;
+    const QString text = QStringLiteral("The sentences file %1 cannot be used: %2. The sentence of the settings "
+                                        "window is flashed until it can.")
+                             .arg(QDir::toNativeSeparators(path), m_sentenceList.problem);
+    QTimer::singleShot(0, this, [this, text] { emit problem(text); });
+}
+
+void Messenger::showOptionsWindow()
+{
+    if (!m_optionsWindow) {
+        m_optionsWindow = std::make_unique<OptionsWindow>();
+        OptionsWindow* window = m_optionsWindow.get();
+        connect(window, &OptionsWindow::optionsChosen, this, &Messenger::setOptions);
+        connect(window, &OptionsWindow::listSaveRequested, this, [this, window](const QString& text) {
+            const QString error = saveSentences(text);
+            if (!error.isEmpty())
+                window->showSaveProblem(QStringLiteral("Not saved: %1.").arg(error));
+        });
+        const auto showState = [this, window] {
+            window->showOptions(m_options, sentencesPath());
+            window->showListState(m_watchedSentences.isEmpty() ? SentenceList::read(sentencesPath()) : m_sentenceList);
+        };
+        connect(this, &Messenger::optionsChanged, window, showState);
+        connect(this, &Messenger::sentenceListChanged, window, showState);
+        showState();
+        QFile file(sentencesPath());
+        if (file.open(QIODevice::ReadOnly))
+            window->loadList(file.read(SentenceList::MaxFileBytes));
+    }
+    m_optionsWindow->show();
+    m_optionsWindow->raise();
+    m_optionsWindow->activateWindow();
+}
+
+QString Messenger::saveSentences(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const SentenceList list = SentenceList::parse(bytes);
+    if (!list.usable())
+        return list.problem;
+    const QString path = sentencesPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("the folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    // Replaced in one step, so a reader never sees half a list.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    if (!m_watchedSentences.isEmpty())
+        readSentences();
+    else
+        emit sentenceListChanged();
+    return {};
+}
+
+void Messenger::chooseSentence()
+{
+    const bool fromList = m_options.sentenceSource == SentenceSource::List && m_sentenceList.usable();
+    const QString sentence = fromList ? m_sentenceOrder.next() : m_startSentence;
+    if (sentence != m_bar->text())
+        m_bar->setText(sentence);
 }
 
 QDateTime Messenger::now() const
@@ -201,7 +348,7 @@ void Messenger::setPauseReason(PauseReason reason)
     }
     // Pausing means something only while running; the full-screen option can be set any time.
     for (QAction* action : m_pauseActions)
-        action->setEnabled(action == m_fullScreenAction || m_running);
+        action->setEnabled(action == m_fullScreenAction || action == m_optionsAction || m_running);
     m_resumeAction->setEnabled(m_running && reason == PauseReason::Request);
     if (m_badge)
         m_badge->setPausedLook(m_running && reason != PauseReason::None);
@@ -317,7 +464,8 @@ bool Messenger::start(Start start, QString* problem)
     if (!badge.isVisible())
         badge.show();
     m_bar->setEnabled(false);
-    m_bar->setText(m_window.sentence());
+    m_startSentence = m_window.sentence();
+    m_bar->setText(m_startSentence);
     // A press on Start or on the badge made while the launch plays would otherwise wait in the
     // queue and stop the messenger the moment it starts.
     const bool launch = start == Start::WithLaunchMessages;

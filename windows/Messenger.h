@@ -4,10 +4,12 @@
 #include "rules/OptionsFile.h"
 #include "rules/Pause.h"
 #include "rules/Scheduler.h"
+#include "rules/SentenceList.h"
 #include "rules/Settings.h"
 #include "rules/SettingsFile.h"
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QMenu>
 #include <QObject>
 #include <QTimer>
@@ -16,6 +18,8 @@
 class Badge;
 class Clock;
 class MessageBar;
+class MessageBarGroup;
+class OptionsWindow;
 class RandomSource;
 class QAction;
 class RefreshClock;
@@ -67,6 +71,20 @@ public:
     void setScreenGuard(ScreenGuard* guard) { m_guard = guard; }
     // The options file, read now and written whenever an option changes.
     void setOptionsPath(const QString& path);
+    // Where the sentences file is when the options name none.
+    void setDefaultSentencesPath(const QString& path) { m_defaultSentencesPath = path; }
+    const Options& options() const { return m_options; }
+    // Puts the options in force at once and writes them.
+    void setOptions(const Options& options);
+    QString sentencesPath() const;
+    // The list as last read, with why it cannot be used if so.
+    const SentenceList& sentenceList() const { return m_sentenceList; }
+    MessageBarGroup& messageBars() { return *m_bars; }
+    // Opens the options window (made on first use) and brings it to the front.
+    void showOptionsWindow();
+    OptionsWindow* optionsWindow() const { return m_optionsWindow.get(); }
+    // Writes the list as edited in the options window; empty on success, else why not.
+    QString saveSentences(const QString& text);
 
     void pauseFor(int minutes);
     void pauseForSeconds(qint64 seconds);
@@ -76,14 +94,16 @@ public:
     void setPauseOverFullScreen(bool on);
     PauseReason pauseReason() const { return m_pauseReason; }
     QDateTime pausedUntil() const { return m_requestedPause.until(); }
-    // Pause for 15 minutes, 1 hour, until tomorrow, Resume, and the full-screen option: for the
-    // badge's menu and the tray's.
+    // Pause for 15 minutes, 1 hour, until tomorrow, Resume, the full-screen option and Options:
+    // for the badge's menu and the tray's.
     QList<QAction*> pauseActions() const { return m_pauseActions; }
     QString pauseText() const;
     MessengerStatus status() const;
 
 signals:
     void runningChanged(bool running);
+    void optionsChanged();
+    void sentenceListChanged();
     void pauseChanged(PauseReason reason);
     // An option could not be read or saved.
     void problem(const QString& text);
@@ -96,6 +116,10 @@ private:
     void buildPauseActions();
     void applyChanges();
     Badge& ensureBadge();
+    void applyOptions();
+    void watchSentences();
+    void readSentences();
+    void chooseSentence();
 
     SettingsWindow& m_window;
     const Clock& m_clock;
@@ -118,4 +142,15 @@ private:
     QAction* m_resumeAction = nullptr;
     QAction* m_fullScreenAction = nullptr;
     std::unique_ptr<QMenu> m_badgeMenu;
+    std::unique_ptr<MessageBarGroup> m_bars;
+    QString m_defaultSentencesPath;
+    SentenceList m_sentenceList;
+    SentenceOrder m_sentenceOrder;
+    QString m_sentenceProblemSaid;
+    QString m_startSentence;
+    QFileSystemWatcher m_sentencesWatch;
+    QString m_sentencesStamp;
+    QString m_watchedSentences;
+    QAction* m_optionsAction = nullptr;
+    std::unique_ptr<OptionsWindow> m_optionsWindow;
 };

@@ -79,6 +79,7 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
     connect(m_startStopButton, &QPushButton::clicked, this, &SettingsWindow::startStopClicked);
     connect(m_fontButton, &QPushButton::clicked, this, &SettingsWindow::chooseFont);
     connect(m_helpButton, &QPushButton::clicked, this, &SettingsWindow::showHelp);
+    connect(m_optionsButton, &QPushButton::clicked, this, &SettingsWindow::optionsRequested);
     connect(m_applyButton, &QPushButton::clicked, this, &SettingsWindow::requestApply);
     connect(m_readySentenceButton, &QPushButton::clicked, this, &SettingsWindow::pickReadySentence);
     connect(m_defaultsButton, &QPushButton::clicked, this, &SettingsWindow::setDefaults);
@@ -93,6 +94,10 @@ void SettingsWindow::buildControls()
     m_subtitleLabel = make<QLabel>(this, "subtitleLabel", QStringLiteral("Helping you make a gradual change"),
         {94, 56, 321, 25}, 13.5, false, true);
     m_helpButton = make<QPushButton>(this, "helpButton", QStringLiteral("Help"), {6, 6, 55, 28});
+    // In the free corner opposite Help, so nothing else moves; out of the Tab order, which stays
+    // as it was, and reached from the keyboard with Alt+O.
+    m_optionsButton = make<QPushButton>(this, "optionsButton", QStringLiteral("&Options"), {448, 6, 55, 28});
+    m_optionsButton->setFocusPolicy(Qt::ClickFocus);
 
     m_sentenceFrame = make<QGroupBox>(this, "sentenceFrame", QStringLiteral("Your Autosuggestion "), {54, 96, 401, 73});
     m_fontButton = make<QPushButton>(m_sentenceFrame, "fontButton", QStringLiteral("Set Font"), {312, 48, 73, 17});

@@ -71,6 +71,7 @@ signals:
     void applyRequested();
     void fontDialogOpenChanged(bool open);
     void messageLookChosen(const QFont& font, const QColor& color);
+    void optionsRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +93,7 @@ private:
 
     QLabel* m_titleLabel = nullptr;
     QLabel* m_subtitleLabel = nullptr;
+    QPushButton* m_optionsButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     QGroupBox* m_sentenceFrame = nullptr;
     QPushButton* m_fontButton = nullptr;

@@ -1,0 +1,228 @@
+#include "ModalWatcher.h"
+#include "WindowFixture.h"
+#include "windows/MessageBarGroup.h"
+#include "windows/OptionsWindow.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The messenger of the fixture with its options and sentences files in the temporary folder.
+struct OptionsFixture : WindowFixture {
+    OptionsFixture()
+    {
+        messenger.setDefaultSentencesPath(sentencesPath);
+        messenger.setOptionsPath(optionsPath);
+        messenger.startUp();
+    }
+    // The sentence each of the next count flashes shows.
+    QStringList flashes(int count)
+    {
+        QStringList shown;
+        for (int i = 0; i < count; ++i) {
+            scheduler().dueTick();
+            shown.append(bar().isVisible() ? messageLabel()->text() : QString());
+            scheduler().pacer().hideNow();
+        }
+        return shown;
+    }
+    OptionsWindow& openOptions()
+    {
+        messenger.showOptionsWindow();
+        return *messenger.optionsWindow();
+    }
+    template <typename T>
+    T* control(const char* name)
+    {
+        return childNamed<T>(&openOptions(), name);
+    }
+
+    QString optionsPath = dir.filePath("tavrinel-messenger.conf");
+    QString sentencesPath = dir.filePath("tavrinel-sentences.txt");
+};
+
+} // namespace
+
+class TestOptionsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // From the settings window (also by Alt+O), the badge's menu and the tray's.
+    void reachable()
+    {
+        OptionsFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QPushButton* button = childNamed<QPushButton>(&f.window, "optionsButton");
+        QCOMPARE(button->geometry(), QRect(448, 6, 55, 28));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        // A mnemonic presses its button as if animated, a moment later.
+        QTRY_VERIFY(f.messenger.optionsWindow() && f.messenger.optionsWindow()->isVisible());
+        f.messenger.optionsWindow()->close();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(f.messenger.optionsWindow()->isVisible());
+        f.messenger.optionsWindow()->close();
+        QAction* fromMenus = nullptr;
+        for (QAction* action : f.messenger.pauseActions())
+            if (action->objectName() == QLatin1String("optionsAction"))
+                fromMenus = action;
+        QVERIFY(fromMenus && fromMenus->isEnabled()); // also while stopped
+        fromMenus->trigger();
+        QTRY_VERIFY(f.messenger.optionsWindow()->isVisible());
+    }
+
+    // A change applies at once and is written, keys the program does not know kept; the
+    // settings file is not touched.
+    void appliesAtOnceAndWrites()
+    {
+        OptionsFixture f;
+        writeFile(f.optionsPath, "[later]\nkey=kept\n");
+        f.control<QComboBox>("showOnList")->setCurrentIndex(2);
+        QCOMPARE(f.messenger.options().showOn, ShowOn::All);
+        QCOMPARE(f.messenger.messageBars().showOn(), ShowOn::All);
+        f.control<QCheckBox>("saturdayBox")->setChecked(false);
+        f.control<QCheckBox>("sundayBox")->setChecked(false);
+        f.control<QCheckBox>("pauseFullScreenBox")->setChecked(true);
+        const QByteArray written = readFile(f.optionsPath);
+        QVERIFY2(written.contains("show-on=all"), written.constData());
+        QVERIFY2(written.contains("days=mon, tue, wed, thu, fri") || written.contains("days=mon,tue,wed,thu,fri"),
+            written.constData());
+        QVERIFY(written.contains("fullscreen=true"));
+        QVERIFY(written.contains("key=kept"));
+        QCOMPARE(OptionsFile::read(f.optionsPath), f.messenger.options());
+        QVERIFY(!f.fileExists());
+        // The menus' full-screen option and the window's box are one.
+        QVERIFY(f.messenger.pauseActions()[5]->isChecked());
+        f.messenger.pauseActions()[5]->trigger();
+        QVERIFY(!f.control<QCheckBox>("pauseFullScreenBox")->isChecked());
+    }
+
+    void theLastDayStays()
+    {
+        OptionsFixture f;
+        const char* const boxes[]
+            = {"mondayBox", "tuesdayBox", "wednesdayBox", "thursdayBox", "fridayBox", "saturdayBox", "sundayBox"};
+        for (const char* name : boxes)
+            f.control<QCheckBox>(name)->setChecked(false);
+        QVERIFY(f.control<QCheckBox>("sundayBox")->isChecked());
+        QCOMPARE(f.messenger.options().days, Weekdays::Mask(0x40));
+    }
+
+    // The list in turn, followed when it changes, without a restart; a list that cannot be used is
+    // said once, and the single sentence flashes meanwhile.
+    void sentencesFromTheList()
+    {
+        OptionsFixture f;
+        writeFile(f.sentencesPath, "# mine\nFirst\n\nSecond\r\n");
+        f.toggle(2);
+        QCOMPARE(f.flashes(2), (QStringList{"Tavrinel Messages Are Helpful", "Tavrinel Messages Are Helpful"}));
+        QSignalSpy problems(&f.messenger, &Messenger::problem);
+        f.control<QRadioButton>("sentenceListOption")->setChecked(true);
+        QCOMPARE(f.flashes(3), (QStringList{"First", "Second", "First"}));
+        QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("2 sentences"));
+
+        writeFile(f.sentencesPath, "First\n" + QByteArray(81, 'x') + "\n");
+        QTRY_VERIFY(!f.messenger.sentenceList().usable());
+        QTRY_COMPARE(problems.size(), 1);
+        QVERIFY(problems[0][0].toString().contains("line 2 is longer than 80 characters"));
+        QCOMPARE(f.flashes(2), (QStringList{"Tavrinel Messages Are Helpful", "Tavrinel Messages Are Helpful"}));
+        QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("Not used"));
+        QCOMPARE(readFile(f.sentencesPath).size(), 6 + 82); // left as it was
+
+        // An editor's way: a new file put in place of the old one.
+        const QString spare = f.dir.filePath("spare.txt");
+        writeFile(spare, "Third\nFourth\n");
+        QFile::remove(f.sentencesPath);
+        QVERIFY(QFile::rename(spare, f.sentencesPath));
+        QTRY_VERIFY(f.messenger.sentenceList().usable());
+        QCOMPARE(f.flashes(2), (QStringList{"Third", "Fourth"}));
+        QCOMPARE(problems.size(), 1); // said once, not at every tick
+
+        QFile::remove(f.sentencesPath);
+        QTRY_VERIFY(!f.messenger.sentenceList().usable());
+        QTRY_COMPARE(problems.size(), 2);
+        QVERIFY(problems[1][0].toString().contains("missing"));
+        f.scheduler().tick();
+        QCOMPARE(problems.size(), 2);
+    }
+
+    void shuffledCoversTheListEachRound()
+    {
+        OptionsFixture f;
+        writeFile(f.sentencesPath, "a\nb\nc\nd\n");
+        Options options = f.messenger.options();
+        options.sentenceSource = SentenceSource::List;
+        options.sentenceOrder = SentenceOrdering::Shuffle;
+        f.messenger.setOptions(options);
+        f.toggle(2);
+        QStringList round = f.flashes(4);
+        round.sort();
+        QCOMPARE(round, (QStringList{"a", "b", "c", "d"}));
+    }
+
+    // The editor writes the same file; a list that could not be used is not written.
+    void theEditorSavesTheFile()
+    {
+        OptionsFixture f;
+        writeFile(f.sentencesPath, "Old\n");
+        f.control<QRadioButton>("sentenceListOption")->setChecked(true);
+        auto* editor = f.control<QPlainTextEdit>("listEditor");
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Old\n"));
+        editor->setPlainText("New one\n" + QString(81, 'y'));
+        QTest::mouseClick(f.control<QPushButton>("saveListButton"), Qt::LeftButton);
+        QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("Not saved: line 2"));
+        QCOMPARE(readFile(f.sentencesPath), QByteArray("Old\n"));
+        editor->setPlainText(QString::fromUtf8("New one\n# a note\nÜber\n"));
+        QTest::mouseClick(f.control<QPushButton>("saveListButton"), Qt::LeftButton);
+        QCOMPARE(readFile(f.sentencesPath), QString::fromUtf8("New one\n# a note\nÜber\n").toUtf8());
+        QCOMPARE(f.messenger.sentenceList().sentences, (QStringList{"New one", QString::fromUtf8("Über")}));
+    }
+
+    // Bad values in the file: the default for each, said; the file is kept as it was until an
+    // option is changed.
+    void badValuesMeanTheDefault()
+    {
+        WindowFixture f;
+        const QString path = f.dir.filePath("tavrinel-messenger.conf");
+        writeFile(path, "[screens]\nshow-on=left\n[sentences]\nsource=all\n");
+        QSignalSpy problems(&f.messenger, &Messenger::problem);
+        f.messenger.setOptionsPath(path);
+        QCOMPARE(f.messenger.options(), Options());
+        QTRY_COMPARE(problems.size(), 1);
+        QVERIFY(problems[0][0].toString().contains("show-on"));
+        QVERIFY(problems[0][0].toString().contains("source"));
+    }
+
+    // Every screen at once: one bar a screen, shown and hidden together (one screen offscreen).
+    void everyScreenShowsTogether()
+    {
+        OptionsFixture f;
+        Options options;
+        options.showOn = ShowOn::All;
+        f.messenger.setOptions(options);
+        f.toggle(2);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
+        QCOMPARE(f.messenger.messageBars().furtherBars().size(), size_t(QGuiApplication::screens().size() - 1));
+        f.scheduler().pacer().hideNow();
+        QVERIFY(!f.bar().isVisible());
+    }
+};
+
+QTEST_MAIN(TestOptionsWindow)
+#include "test_optionswindow.moc"

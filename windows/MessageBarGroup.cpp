@@ -1,0 +1,85 @@
+#include "MessageBarGroup.h"
+
+#include "MessageBar.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+MessageBarGroup::MessageBarGroup(MessageBar& bar, const AppliedSettings& settings, RandomSource& random)
+    : m_bar(bar)
+    , m_settings(settings)
+    , m_random(random)
+{
+    m_bar.onDrawn = [this] { barDrawn(); };
+}
+
+MessageBarGroup::~MessageBarGroup()
+{
+    m_bar.onDrawn = nullptr;
+}
+
+QList<QScreen*> MessageBarGroup::screensForFlash() const
+{
+    switch (m_showOn) {
+    case ShowOn::Pointer:
+        if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+            return {screen};
+        break;
+    case ShowOn::All: {
+        // The primary first, so the bar that counts the refreshes is on it.
+        QList<QScreen*> screens = QGuiApplication::screens();
+        if (QScreen* primary = QGuiApplication::primaryScreen(); screens.removeOne(primary))
+            screens.prepend(primary);
+        if (!screens.isEmpty())
+            return screens;
+        break;
+    }
+    case ShowOn::Primary:
+        break;
+    }
+    return {nullptr};
+}
+
+void MessageBarGroup::showMessage()
+{
+    const QList<QScreen*> screens = screensForFlash();
+    const size_t further = static_cast<size_t>(screens.size() - 1);
+    while (m_further.size() > further)
+        m_further.pop_back();
+    while (m_further.size() < further) {
+        m_further.push_back(std::make_unique<MessageBar>(m_settings, m_random));
+        m_further.back()->onDrawn = [this] { barDrawn(); };
+    }
+    m_waitingForDrawn = static_cast<int>(screens.size());
+    m_bar.setTargetScreen(screens.first());
+    m_bar.showMessage();
+    for (size_t i = 0; i < further; ++i) {
+        MessageBar& bar = *m_further[i];
+        if (bar.text() != m_bar.text() || bar.messageFont() != m_bar.messageFont()
+            || bar.messageColor() != m_bar.messageColor())
+            bar.copyLookOf(m_bar);
+        bar.setTargetScreen(screens[static_cast<qsizetype>(i) + 1]);
+        bar.showMessage();
+    }
+}
+
+void MessageBarGroup::hideMessage()
+{
+    m_waitingForDrawn = 0;
+    m_bar.hideMessage();
+    for (const std::unique_ptr<MessageBar>& bar : m_further)
+        bar->hideMessage();
+}
+
+double MessageBarGroup::refreshRate() const
+{
+    return m_bar.refreshRate();
+}
+
+void MessageBarGroup::barDrawn()
+{
+    // The display time counts from when the last of them can be seen.
+    if (m_waitingForDrawn > 0 && --m_waitingForDrawn == 0 && onDrawn)
+        onDrawn();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rules/MessageDisplay.h"
+#include "rules/OptionsFile.h"
+
+#include <memory>
+#include <vector>
+
+class MessageBar;
+class QScreen;
+class RandomSource;
+struct AppliedSettings;
+
+// The bars of one flash: the message bar on the primary screen or the one under the pointer, or
+// one bar per screen, all shown and hidden together. Screens are read at every flash, so those
+// that come and go are followed.
+class MessageBarGroup final : public MessageDisplay {
+public:
+    MessageBarGroup(MessageBar& bar, const AppliedSettings& settings, RandomSource& random);
+    ~MessageBarGroup() override;
+
+    void setShowOn(ShowOn showOn) { m_showOn = showOn; }
+    ShowOn showOn() const { return m_showOn; }
+
+    void showMessage() override;
+    void hideMessage() override;
+    double refreshRate() const override;
+
+    // The bars on further screens, for every screen at once; empty otherwise.
+    const std::vector<std::unique_ptr<MessageBar>>& furtherBars() const { return m_further; }
+
+private:
+    QList<QScreen*> screensForFlash() const;
+    void barDrawn();
+
+    MessageBar& m_bar;
+    const AppliedSettings& m_settings;
+    RandomSource& m_random;
+    ShowOn m_showOn = ShowOn::Primary;
+    std::vector<std::unique_ptr<MessageBar>> m_further;
+    int m_waitingForDrawn = 0;
+};

@@ -1,0 +1,191 @@
+#include "OptionsWindow.h"
+
+#include "rules/SentenceList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W, typename... Args>
+W* named(const char* name, Args&&... args)
+{
+    auto* widget = new W(std::forward<Args>(args)...);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("optionsWindow"));
+    setWindowTitle(QStringLiteral("Tavrinel Messenger Options"));
+
+    auto* sentences = named<QGroupBox>("sentencesGroup", QStringLiteral("Sentences"));
+    m_singleOption
+        = named<QRadioButton>("singleSentenceOption", QStringLiteral("The sentence of the &settings window"));
+    m_listOption = named<QRadioButton>("sentenceListOption", QStringLiteral("Sentences from a &list:"));
+    m_orderList = named<QComboBox>("orderList");
+    m_orderList->addItems({QStringLiteral("in turn"), QStringLiteral("shuffled")});
+    m_fileEdit = named<QLineEdit>("sentencesFileEdit");
+    m_fileEdit->setReadOnly(true);
+    m_chooseFileButton = named<QPushButton>("chooseFileButton", QStringLiteral("&Choose..."));
+    m_listEditor = named<QPlainTextEdit>("listEditor");
+    m_listEditor->setPlaceholderText(QStringLiteral("One sentence a line; lines starting with # are left out"));
+    m_listEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_saveListButton = named<QPushButton>("saveListButton", QStringLiteral("Save &list"));
+    m_listStateLabel = named<QLabel>("listStateLabel");
+    m_listStateLabel->setWordWrap(true);
+
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(m_listOption);
+    listRow->addWidget(m_orderList);
+    listRow->addStretch();
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_fileEdit, 1);
+    fileRow->addWidget(m_chooseFileButton);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addWidget(m_listStateLabel, 1);
+    saveRow->addWidget(m_saveListButton);
+    auto* sentencesLayout = new QVBoxLayout(sentences);
+    sentencesLayout->addWidget(m_singleOption);
+    sentencesLayout->addLayout(listRow);
+    sentencesLayout->addLayout(fileRow);
+    sentencesLayout->addWidget(m_listEditor, 1);
+    sentencesLayout->addLayout(saveRow);
+
+    auto* days = named<QGroupBox>("daysGroup", QStringLiteral("Days"));
+    auto* daysLayout = new QHBoxLayout(days);
+    const char* const dayNames[]
+        = {"mondayBox", "tuesdayBox", "wednesdayBox", "thursdayBox", "fridayBox", "saturdayBox", "sundayBox"};
+    for (int day = 1; day <= 7; ++day) {
+        m_dayBoxes[day - 1] = named<QCheckBox>(dayNames[day - 1], QLocale().dayName(day, QLocale::ShortFormat));
+        daysLayout->addWidget(m_dayBoxes[day - 1]);
+    }
+
+    m_showOnList = named<QComboBox>("showOnList");
+    m_showOnList->addItems({QStringLiteral("the primary screen"), QStringLiteral("the screen under the mouse pointer"),
+        QStringLiteral("every screen")});
+    m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", QStringLiteral("Pause over &full-screen windows"));
+    auto* form = new QFormLayout;
+    auto* showOnLabel = new QLabel(QStringLiteral("Show &on:"));
+    showOnLabel->setBuddy(m_showOnList);
+    form->addRow(showOnLabel, m_showOnList);
+    form->addRow(m_pauseFullScreenBox);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->setObjectName(QStringLiteral("closeButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sentences, 1);
+    layout->addWidget(days);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    resize(460, 520);
+
+    connect(m_singleOption, &QRadioButton::toggled, this, &OptionsWindow::emitChosen);
+    connect(m_orderList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
+    connect(m_showOnList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
+    connect(m_pauseFullScreenBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
+    for (QCheckBox* box : m_dayBoxes) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            // No day at all would be a messenger that never flashes: the last day stays.
+            if (!on && chosenOptions().days == 0) {
+                box->setChecked(true);
+                return;
+            }
+            emitChosen();
+        });
+    }
+    connect(m_chooseFileButton, &QPushButton::clicked, this, &OptionsWindow::chooseFile);
+    connect(
+        m_saveListButton, &QPushButton::clicked, this, [this] { emit listSaveRequested(m_listEditor->toPlainText()); });
+}
+
+void OptionsWindow::showOptions(const Options& options, const QString& path)
+{
+    m_showing = true;
+    m_shown = options;
+    (options.sentenceSource == SentenceSource::List ? m_listOption : m_singleOption)->setChecked(true);
+    m_orderList->setCurrentIndex(static_cast<int>(options.sentenceOrder));
+    m_fileEdit->setText(QDir::toNativeSeparators(path));
+    for (int day = 0; day < 7; ++day)
+        m_dayBoxes[day]->setChecked(options.days >> day & 1);
+    m_showOnList->setCurrentIndex(static_cast<int>(options.showOn));
+    m_pauseFullScreenBox->setChecked(options.pauseOverFullScreen);
+    const bool fromList = options.sentenceSource == SentenceSource::List;
+    m_orderList->setEnabled(fromList);
+    m_showing = false;
+}
+
+void OptionsWindow::showListState(const SentenceList& list)
+{
+    m_listStateLabel->setText(list.usable()
+            ? (list.sentences.size() == 1 ? QStringLiteral("1 sentence in the file")
+                                          : QStringLiteral("%1 sentences in the file").arg(list.sentences.size()))
+            : QStringLiteral("Not used: %1.").arg(list.problem));
+}
+
+void OptionsWindow::loadList(const QByteArray& bytes)
+{
+    // A file that is not text is shown empty rather than as mojibake; it is not overwritten
+    // unless the list is saved.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    m_listEditor->setPlainText(decoder.hasError() || bytes.contains('\0') ? QString() : text);
+}
+
+void OptionsWindow::showSaveProblem(const QString& text)
+{
+    m_listStateLabel->setText(text);
+}
+
+Options OptionsWindow::chosenOptions() const
+{
+    Options options = m_shown;
+    options.sentenceSource = m_listOption->isChecked() ? SentenceSource::List : SentenceSource::Single;
+    options.sentenceOrder = static_cast<SentenceOrdering>(m_orderList->currentIndex());
+    options.days = 0;
+    for (int day = 0; day < 7; ++day)
+        if (m_dayBoxes[day]->isChecked())
+            options.days |= Weekdays::Mask(1u << day);
+    options.showOn = static_cast<ShowOn>(m_showOnList->currentIndex());
+    options.pauseOverFullScreen = m_pauseFullScreenBox->isChecked();
+    return options;
+}
+
+void OptionsWindow::emitChosen()
+{
+    if (m_showing)
+        return;
+    m_orderList->setEnabled(m_listOption->isChecked());
+    emit optionsChosen(chosenOptions());
+}
+
+void OptionsWindow::chooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Sentences file"),
+        QDir::fromNativeSeparators(m_fileEdit->text()), QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    Options options = chosenOptions();
+    options.sentencesFile = path;
+    emit optionsChosen(options);
+}

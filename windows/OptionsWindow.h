@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rules/OptionsFile.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+struct SentenceList;
+
+// The options beyond the settings window: where sentences come from, the days, the screens and
+// the pause over full-screen windows. Every change applies at once.
+class OptionsWindow final : public QWidget {
+    Q_OBJECT
+public:
+    OptionsWindow();
+
+    // Shows the options in force; path: the sentences file they lead to.
+    void showOptions(const Options& options, const QString& path);
+    // What became of the list file: how many sentences, or why it cannot be used.
+    void showListState(const SentenceList& list);
+    // Loads the list file into the editor.
+    void loadList(const QByteArray& bytes);
+    void showSaveProblem(const QString& text);
+
+signals:
+    void optionsChosen(const Options& options);
+    // The editor's text, to be written to the sentences file.
+    void listSaveRequested(const QString& text);
+
+private:
+    Options chosenOptions() const;
+    void chooseFile();
+    void emitChosen();
+
+    Options m_shown;
+    bool m_showing = false;
+    QRadioButton* m_singleOption;
+    QRadioButton* m_listOption;
+    QComboBox* m_orderList;
+    QLineEdit* m_fileEdit;
+    QPushButton* m_chooseFileButton;
+    QPlainTextEdit* m_listEditor;
+    QPushButton* m_saveListButton;
+    QLabel* m_listStateLabel;
+    QCheckBox* m_dayBoxes[7];
+    QComboBox* m_showOnList;
+    QCheckBox* m_pauseFullScreenBox;
+};
