@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <memory>
 
 class QString;
@@ -17,6 +18,11 @@ void flush();
 // Sends buffered drawing and waits until the display has handled it, so that what follows
 // happens after the drawing is on the screen.
 void sync();
+
+// Where the pointer is now, in the virtual desktop's device-independent pixels. Asked of the
+// display: Qt's own answer can be the place of the last event it saw, which under XWayland may
+// lag far behind.
+QPoint pointerPosition();
 
 // Chooses the window system before the application starts. Returns false, with the reason,
 // when none that can keep the bar on top and away from the focus is available.

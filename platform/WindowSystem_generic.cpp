@@ -3,6 +3,7 @@
 #include "WindowSystem.h"
 #include "rules/RefreshClock.h"
 
+#include <QCursor>
 #include <QString>
 
 namespace WindowSystem {
@@ -11,6 +12,11 @@ namespace WindowSystem {
 void flush() { }
 
 void sync() { }
+
+QPoint pointerPosition()
+{
+    return QCursor::pos();
+}
 
 bool choosePlatform(QString&)
 {

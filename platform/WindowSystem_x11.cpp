@@ -3,8 +3,10 @@
 #include "X11ScreenGuard.h"
 #include "X11TrayWatch.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -26,6 +28,22 @@ void flush()
     // Qt writes its X requests out only when the event loop goes idle.
     if (xcb_connection_t* connection = qtConnection())
         xcb_flush(connection);
+}
+
+QPoint pointerPosition()
+{
+    xcb_connection_t* connection = qtConnection();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!connection || !primary)
+        return QCursor::pos();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_query_pointer_reply_t* reply
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (!reply)
+        return QCursor::pos();
+    const QPoint native(reply->root_x, reply->root_y);
+    std::free(reply);
+    return native / primary->devicePixelRatio();
 }
 
 void sync()

@@ -1,8 +1,8 @@
 #include "MessageBarGroup.h"
 
 #include "MessageBar.h"
+#include "platform/WindowSystem.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,7 +23,7 @@ QList<QScreen*> MessageBarGroup::screensForFlash() const
 {
     switch (m_showOn) {
     case ShowOn::Pointer:
-        if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+        if (QScreen* screen = QGuiApplication::screenAt(m_pointer ? m_pointer() : WindowSystem::pointerPosition()))
             return {screen};
         break;
     case ShowOn::All: {

@@ -3,6 +3,8 @@
 #include "rules/MessageDisplay.h"
 #include "rules/OptionsFile.h"
 
+#include <QPoint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     ~MessageBarGroup() override;
 
     void setShowOn(ShowOn showOn) { m_showOn = showOn; }
+    // Where the pointer is; the display is asked unless a test says otherwise.
+    void setPointerSource(std::function<QPoint()> source) { m_pointer = std::move(source); }
     ShowOn showOn() const { return m_showOn; }
 
     void showMessage() override;
@@ -39,4 +43,5 @@ private:
     ShowOn m_showOn = ShowOn::Primary;
     std::vector<std::unique_ptr<MessageBar>> m_further;
     int m_waitingForDrawn = 0;
+    std::function<QPoint()> m_pointer;
 };

@@ -1,0 +1,71 @@
+#include "WindowFixture.h"
+#include "windows/MessageBarGroup.h"
+
+#include <QApplication>
+#include <QtTest>
+
+// Two screens side by side, of different sizes, from the offscreen platform's configuration.
+class TestScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+
+    // One bar a screen, each centred on its own, shown and hidden together, all with the text.
+    void everyScreen()
+    {
+        WindowFixture f;
+        f.messenger.startUp();
+        f.positionList->setCurrentIndex(0);
+        f.toggle(2);
+        f.messenger.messageBars().setShowOn(ShowOn::All);
+        f.scheduler().dueTick();
+        QCOMPARE(f.messenger.messageBars().furtherBars().size(), size_t(1));
+        MessageBar& right = *f.messenger.messageBars().furtherBars().front();
+        QVERIFY(f.bar().isVisible());
+        QVERIFY(right.isVisible());
+        QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+        QCOMPARE(right.pos(), QPoint(1024 + (1280 - 463) / 2, (1024 - 47) / 2));
+        QCOMPARE(right.text(), f.bar().text());
+        QCOMPARE(right.messageFont(), f.bar().messageFont());
+        QTRY_VERIFY(!f.bar().isVisible()); // the display time ends for both
+        QVERIFY(!right.isVisible());
+        // Back to one screen: the further bar goes.
+        f.messenger.messageBars().setShowOn(ShowOn::Primary);
+        f.scheduler().dueTick();
+        QVERIFY(f.messenger.messageBars().furtherBars().empty());
+        QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+    }
+
+    // The screen under the pointer, read at each flash.
+    void pointerScreen()
+    {
+        WindowFixture f;
+        f.messenger.startUp();
+        f.positionList->setCurrentIndex(0);
+        f.toggle(2);
+        QPoint pointer(1500, 900);
+        f.messenger.messageBars().setShowOn(ShowOn::Pointer);
+        f.messenger.messageBars().setPointerSource([&pointer] { return pointer; });
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint(1024 + (1280 - 463) / 2, (1024 - 47) / 2));
+        QVERIFY(f.messenger.messageBars().furtherBars().empty());
+        f.scheduler().pacer().hideNow();
+        pointer = QPoint(10, 10);
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+        f.scheduler().pacer().hideNow();
+        // Off every screen (between them, or a screen just gone): the primary screen.
+        pointer = QPoint(1100, 2000);
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVRINEL_TEST_DATA "/two-screens.json");
+    QApplication app(argc, argv);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_screens.moc"
