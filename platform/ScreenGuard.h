@@ -4,11 +4,15 @@
 #include <QRect>
 
 // Where the message must not show: a locked or blanked screen, and, when asked, a full-screen
-// window in front. Asked on a due tick; `screen` is the bar's screen in device pixels.
+// window in front. Asked when a flash is about to show; `screen` is the bar's screen in device pixels.
 class ScreenGuard : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    // A due tick asks ahead and the flash's start reads the answers, which are in by then: the
+    // program does not sleep on the display for them. Both steps may be left out.
+    virtual void askAhead() { }
+    virtual void askFurther() { }
     virtual bool screenLocked(const QRect& screen) = 0;
     virtual bool fullScreenInFront(const QRect& screen) = 0;
 };

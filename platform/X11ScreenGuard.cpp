@@ -32,22 +32,69 @@ X11ScreenGuard::~X11ScreenGuard()
     xcb_disconnect(m_connection);
 }
 
+void X11ScreenGuard::discardPending()
+{
+    if (m_asked == Asked::SaverAndTree) {
+        if (m_saverAsked)
+            xcb_discard_reply(m_connection, m_saverCookie.sequence);
+        xcb_discard_reply(m_connection, m_treeCookie.sequence);
+    } else if (m_asked == Asked::Windows) {
+        for (std::size_t i = 0; i < m_children.size(); ++i) {
+            xcb_discard_reply(m_connection, m_attributes[i].sequence);
+            xcb_discard_reply(m_connection, m_geometries[i].sequence);
+        }
+    }
+    m_asked = Asked::Nothing;
+}
+
+void X11ScreenGuard::askAhead()
+{
+    discardPending();
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_connection, &xcb_screensaver_id);
+    m_saverAsked = extension && extension->present;
+    if (m_saverAsked)
+        m_saverCookie = xcb_screensaver_query_info(m_connection, m_root);
+    m_treeCookie = xcb_query_tree(m_connection, m_root);
+    xcb_flush(m_connection);
+    m_asked = Asked::SaverAndTree;
+}
+
+void X11ScreenGuard::askFurther()
+{
+    if (m_asked != Asked::SaverAndTree)
+        return;
+    const auto saver
+        = reply(m_saverAsked ? xcb_screensaver_query_info_reply(m_connection, m_saverCookie, nullptr) : nullptr);
+    m_saverOn = saver && saver->state == XCB_SCREENSAVER_STATE_ON;
+    const auto tree = reply(xcb_query_tree_reply(m_connection, m_treeCookie, nullptr));
+    m_children.clear();
+    m_attributes.clear();
+    m_geometries.clear();
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        m_children.assign(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    // All asked at once, then all answers read: one wait however many windows there are.
+    for (xcb_window_t child : m_children) {
+        m_attributes.push_back(xcb_get_window_attributes(m_connection, child));
+        m_geometries.push_back(xcb_get_geometry(m_connection, child));
+    }
+    xcb_flush(m_connection);
+    m_asked = Asked::Windows;
+}
+
 bool X11ScreenGuard::screenLocked(const QRect& screen)
 {
-    if (m_sessionSaver->isActive())
+    if (m_sessionSaver->isActive()) {
+        discardPending();
         return true;
-    // Both questions asked before either answer is awaited: the program sleeps once, not twice.
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_connection, &xcb_screensaver_id);
-    const bool haveSaver = extension && extension->present;
-    const xcb_screensaver_query_info_cookie_t saverCookie
-        = haveSaver ? xcb_screensaver_query_info(m_connection, m_root) : xcb_screensaver_query_info_cookie_t{};
-    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(m_connection, m_root);
-    const auto tree = reply(xcb_query_tree_reply(m_connection, treeCookie, nullptr));
-    const auto saver
-        = reply(haveSaver ? xcb_screensaver_query_info_reply(m_connection, saverCookie, nullptr) : nullptr);
-    if (saver && saver->state == XCB_SCREENSAVER_STATE_ON)
-        return true;
-    return tree && coveredByAnotherProgram(tree.get(), screen);
+    }
+    // Whatever was not asked ahead is asked now.
+    if (m_asked == Asked::Nothing)
+        askAhead();
+    askFurther();
+    m_asked = Asked::Nothing;
+    return coveredByAnotherProgram(screen) || m_saverOn;
 }
 
 bool X11ScreenGuard::ours(quint32 window) const
@@ -55,25 +102,13 @@ bool X11ScreenGuard::ours(quint32 window) const
     return (window & ~m_ownMask) == m_ownBase;
 }
 
-bool X11ScreenGuard::coveredByAnotherProgram(const xcb_query_tree_reply_t* tree, const QRect& screen)
+bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen)
 {
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    const int count = xcb_query_tree_children_length(tree);
-    // All asked at once, then all answers read: one wait however many windows there are.
-    std::vector<xcb_get_window_attributes_cookie_t> attributes;
-    std::vector<xcb_get_geometry_cookie_t> geometries;
-    attributes.reserve(static_cast<std::size_t>(count));
-    geometries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        attributes.push_back(xcb_get_window_attributes(m_connection, children[i]));
-        geometries.push_back(xcb_get_geometry(m_connection, children[i]));
-    }
     bool covered = false;
-    for (int i = 0; i < count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        const auto attribute = reply(xcb_get_window_attributes_reply(m_connection, attributes[index], nullptr));
-        const auto geometry = reply(xcb_get_geometry_reply(m_connection, geometries[index], nullptr));
-        if (covered || !attribute || !geometry || ours(children[i]))
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        const auto attribute = reply(xcb_get_window_attributes_reply(m_connection, m_attributes[i], nullptr));
+        const auto geometry = reply(xcb_get_geometry_reply(m_connection, m_geometries[i], nullptr));
+        if (covered || !attribute || !geometry || ours(m_children[i]))
             continue;
         if (!attribute->override_redirect || attribute->map_state != XCB_MAP_STATE_VIEWABLE
             || attribute->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)

@@ -3,10 +3,11 @@
 #include "ScreenGuard.h"
 
 #include <memory>
+#include <vector>
+#include <xcb/screensaver.h>
+#include <xcb/xcb.h>
 
 class SessionScreenSaver;
-struct xcb_connection_t;
-struct xcb_query_tree_reply_t;
 
 // On X11: the X screen saver's state, the session's screen saver over D-Bus, and, for lockers
 // that announce nothing, an unmanaged window of another program that covers the whole screen
@@ -18,12 +19,15 @@ public:
     static std::unique_ptr<X11ScreenGuard> open(xcb_connection_t* qtConnection);
     ~X11ScreenGuard() override;
 
+    void askAhead() override;
+    void askFurther() override;
     bool screenLocked(const QRect& screen) override;
     bool fullScreenInFront(const QRect& screen) override;
 
 private:
     X11ScreenGuard(xcb_connection_t* connection, quint32 ownBase, quint32 ownMask);
-    bool coveredByAnotherProgram(const xcb_query_tree_reply_t* tree, const QRect& screen);
+    bool coveredByAnotherProgram(const QRect& screen);
+    void discardPending();
     bool ours(quint32 window) const;
 
     xcb_connection_t* m_connection;
@@ -31,4 +35,14 @@ private:
     quint32 m_ownMask;
     quint32 m_root;
     SessionScreenSaver* m_sessionSaver;
+    // The questions asked ahead and not yet answered.
+    enum class Asked { Nothing, SaverAndTree, Windows };
+    Asked m_asked = Asked::Nothing;
+    bool m_saverAsked = false;
+    bool m_saverOn = false;
+    xcb_screensaver_query_info_cookie_t m_saverCookie{};
+    xcb_query_tree_cookie_t m_treeCookie{};
+    std::vector<xcb_window_t> m_children;
+    std::vector<xcb_get_window_attributes_cookie_t> m_attributes;
+    std::vector<xcb_get_geometry_cookie_t> m_geometries;
 };

@@ -149,6 +149,8 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
         m_anchorUs = refreshUs;
         m_state = State::ShowSoon;
         m_margin.start(msUntilAfter(refreshUs));
+        if (m_prepareShowCheck)
+            m_prepareShowCheck();
     } else if (m_state == State::AwaitingEnd) {
         if (count < m_endCount) {
             m_clock->requestRefresh(m_endCount);
@@ -171,6 +173,11 @@ void FlashPacer::clockStalled()
 
 void FlashPacer::show()
 {
+    if (m_showCheck && !m_showCheck()) {
+        m_state = State::Idle;
+        m_patience.stop();
+        return;
+    }
     m_state = State::AwaitingDrawn;
     m_safety.start(UndrawnLimitMs);
     m_display->showMessage();
@@ -195,6 +202,12 @@ void FlashPacer::drawn()
     const quint64 last
         = now - m_anchorUs < 1000000 ? FrameTiming::refreshAt(m_anchorCount, m_anchorUs, period, now) : m_anchorCount;
     m_endCount = last + static_cast<quint64>(m_frames);
+    // Where the refreshes can be foretold, the end needs no answer: one wake-up less a flash.
+    if (const qint64 endUs = foretoldUs(m_endCount)) {
+        m_state = State::HideSoon;
+        m_margin.start(msUntilAfter(endUs));
+        return;
+    }
     m_clock->requestRefresh(m_endCount);
 }
 

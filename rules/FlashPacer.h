@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 class MessageDisplay;
@@ -32,6 +33,14 @@ public:
     void setDisplay(MessageDisplay* display) { m_display = display; }
     // Null: timers only.
     void setRefreshClock(RefreshClock* clock);
+
+    // Asked just before the bar shows; false calls the flash off. `prepare` runs when the start's
+    // refresh is known, a couple of milliseconds before: time to ask what the check needs.
+    void setShowCheck(std::function<bool()> check, std::function<void()> prepare = {})
+    {
+        m_showCheck = std::move(check);
+        m_prepareShowCheck = std::move(prepare);
+    }
 
     // Starts a flash; one still under way goes on untouched.
     void flash(int displayMs);
@@ -85,4 +94,6 @@ private:
     QTimer m_margin;
     QTimer m_patience;
     QTimer m_safety;
+    std::function<bool()> m_showCheck;
+    std::function<void()> m_prepareShowCheck;
 };

@@ -33,6 +33,12 @@ public:
     void setDueTickHook(std::function<void()> hook) { m_dueTickHook = std::move(hook); }
     // Asked on every due tick, after the hook: a reason to pause means no flash (and no raise).
     void setPauseCheck(std::function<PauseReason()> check) { m_pauseCheck = std::move(check); }
+    // Asked once the flash is about to show (after its refresh came): a reason to pause calls it
+    // off. `prepare` runs a couple of milliseconds before.
+    void setShowCheck(std::function<PauseReason()> check, std::function<void()> prepare = {})
+    {
+        m_pacer.setShowCheck([check = std::move(check)] { return check() == PauseReason::None; }, std::move(prepare));
+    }
     // Run just before a flash, to choose what it shows.
     void setBeforeFlash(std::function<void()> hook) { m_beforeFlash = std::move(hook); }
     // The days of the week that flash, beside the hours and the next-day rule.

@@ -169,9 +169,12 @@ private slots:
             f.clock.answer(start, f.clock.now);
             QTRY_VERIFY(f.display.visible);
             f.pacer.drawn();
+            // Asked for until the refreshes can be foretold; then timed from them.
             const quint64 end = f.clock.requests.last();
-            f.clock.now = at(end);
-            f.clock.answer(end, f.clock.now);
+            if (end != start) {
+                f.clock.now = at(end);
+                f.clock.answer(end, f.clock.now);
+            }
             QTRY_VERIFY(!f.display.visible);
         };
         flash(1000);
@@ -199,15 +202,52 @@ private slots:
             QTRY_VERIFY(f.display.visible);
             f.clock.now = at(start) + 12000; // drawn late in the frame
             f.pacer.drawn();
-            QCOMPARE(f.clock.requests.last(), start + 1);
-            f.clock.answer(start + 1, f.clock.now); // at once: the counter already rounds up
-            if (start == 200) {
-                // Foretold by the first flash: its refresh is still 4.7 ms away.
+            if (start == 100) {
+                QCOMPARE(f.clock.requests.last(), start + 1);
+                f.clock.answer(start + 1, f.clock.now); // at once: the counter already rounds up
+            } else {
+                // Foretold by the first flash, so not even asked for: still 4.7 ms away.
+                QCOMPARE(f.clock.requests.last(), start);
                 QTest::qWait(FlashPacer::MarginMs + 1);
                 QVERIFY(f.display.visible);
             }
             QTRY_VERIFY(!f.display.visible);
+            QVERIFY(f.pacer.lastFlashOnClock());
         }
+    }
+
+    // The check right before the show (is the screen locked?) is prepared when the start's refresh
+    // comes, and can call the flash off; the next one starts afresh.
+    void aShowCheckCanCallTheFlashOff()
+    {
+        Fixture f;
+        QStringList calls;
+        bool allowed = false;
+        f.pacer.setShowCheck(
+            [&] {
+                calls << "check";
+                return allowed;
+            },
+            [&] { calls << "prepare"; });
+        f.pacer.flash(10);
+        QVERIFY(calls.isEmpty());
+        f.startOnRefresh(101);
+        QCOMPARE(calls, QStringList{"prepare"});
+        QTRY_COMPARE(calls, (QStringList{"prepare", "check"}));
+        QVERIFY(!f.display.visible);
+        QCOMPARE(f.display.shows, 0);
+        QVERIFY(!f.pacer.isFlashing());
+        allowed = true;
+        f.pacer.flash(10);
+        f.clock.answer(102, f.clock.now + Period60Us);
+        QTRY_VERIFY(f.display.visible);
+        // Without a clock the check comes at once.
+        Fixture timers;
+        timers.pacer.setRefreshClock(nullptr);
+        timers.pacer.setShowCheck([] { return false; });
+        timers.pacer.flash(10);
+        QVERIFY(!timers.display.visible);
+        QVERIFY(!timers.pacer.isFlashing());
     }
 
     void aSilentClockFallsBackToTimers()

@@ -40,6 +40,10 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     connect(&m_sentencesWatch, &QFileSystemWatcher::directoryChanged, this, &Messenger::readSentences);
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
     m_scheduler.setPauseCheck([this] { return checkPause(); });
+    m_scheduler.setShowCheck([this] { return checkScreen(); }, [this] {
+        if (m_guard)
+            m_guard->askFurther();
+    });
     m_pauseEnd.setSingleShot(true);
     connect(&m_pauseEnd, &QTimer::timeout, this, [this] { setPauseReason(checkPause()); });
     buildPauseActions();
@@ -321,10 +325,23 @@ void Messenger::resume()
 
 PauseReason Messenger::checkPause()
 {
-    PauseReason reason = PauseReason::None;
+    // The screen is asked about only when the flash is about to show (checkScreen); what it
+    // needs is asked now, so its answers are in by then.
     if (m_requestedPause.isPaused(now())) {
-        reason = PauseReason::Request;
-    } else if (m_guard) {
+        setPauseReason(PauseReason::Request);
+        return PauseReason::Request;
+    }
+    if (m_pauseReason == PauseReason::Request || !m_guard)
+        setPauseReason(PauseReason::None);
+    if (m_guard)
+        m_guard->askAhead();
+    return PauseReason::None;
+}
+
+PauseReason Messenger::checkScreen()
+{
+    PauseReason reason = PauseReason::None;
+    if (m_guard) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
                                screen->geometry().size() * screen->devicePixelRatio())

@@ -112,6 +112,7 @@ private:
     void load();
     QDateTime now() const;
     PauseReason checkPause();
+    PauseReason checkScreen();
     void setPauseReason(PauseReason reason);
     void buildPauseActions();
     void applyChanges();
