@@ -98,6 +98,15 @@ grep -q '"result":"refused"' "$work/poke" || fail "an endless pause was not refu
 expect 0 '^stopped$' --status
 expect 0 '^running' --start
 
+# A messenger that does not answer (stopped by a signal): the request fails within its 2 s.
+pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock")
+kill -STOP "$pid"
+began=$SECONDS
+expect 1 'did not answer within 2 s' --status
+kill -CONT "$pid"
+[ $((SECONDS - began)) -le 4 ] || fail "an unanswered request took $((SECONDS - began)) s"
+expect 0 '^running' --status
+
 # Starting without a sentence fails with the reason.
 end_messenger
 printf '""\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$XDG_CONFIG_HOME/tavrinel.txt"
