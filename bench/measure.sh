@@ -73,7 +73,17 @@ measure_start() { # NAME COMMAND...
     shift
     "$mapwatch" "$name" -- "$@" >"$work/start.log" &
     local watch_pid=$!
-    until grep -q '^map ' "$work/start.log" 2>/dev/null; do sleep 0.01; done
+    # A window never seen to map (rarely, the watcher misses it) is a run to do again, not a wait
+    # for ever.
+    local deadline=$((SECONDS + 20))
+    until grep -q '^map ' "$work/start.log" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            kill "$(awk '/^exec /{print $3}' "$work/start.log")" "$watch_pid" 2>/dev/null || true
+            wait "$watch_pid" 2>/dev/null || true
+            return 1
+        fi
+        sleep 0.01
+    done
     sleep 2
     local pid
     pid=$(awk '/^exec /{print $3}' "$work/start.log")
@@ -83,10 +93,18 @@ measure_start() { # NAME COMMAND...
     kill "$pid" "$watch_pid" 2>/dev/null || true
     wait "$watch_pid" 2>/dev/null || true
 }
+# measure_again FILE NAME COMMAND...: one run into FILE, tried again when the map was missed.
+measure_again() {
+    local file=$1
+    shift
+    for _ in 1 2 3; do measure_start "$@" >>"$file" && return 0; done
+    echo "no map seen for $1 in three tries" >&2
+    return 1
+}
 for _ in $(seq 1 "${RUNS:-10}"); do
-    measure_start "Tavrinel Messenger v1.0.0" "$build/tavrinel-messenger" >>"$work/program.txt"
-    measure_start "Minimal Qt Window" "$build/bench/bench_minimal" >>"$work/minimal.txt"
-    measure_start "Minimal Qt Window" "$build/bench/bench_minimal" --label >>"$work/label.txt"
+    measure_again "$work/program.txt" "Tavrinel Messenger v1.0.0" "$build/tavrinel-messenger"
+    measure_again "$work/minimal.txt" "Minimal Qt Window" "$build/bench/bench_minimal"
+    measure_again "$work/label.txt" "Minimal Qt Window" "$build/bench/bench_minimal" --label
 done
 summary() {
     sort -n "$1" | awk '{t[NR] = $1; r[NR] = $2} END {m = int((NR + 1) / 2); printf "%.1f %d\n", t[m], r[m]}'

@@ -2,16 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
-#include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -24,22 +20,6 @@ QString lockPathIn(const QString& folder)
 QString socketPathIn(const QString& folder)
 {
     return QDir(folder).filePath(QStringLiteral("tavrinel-messenger.socket"));
-}
-
-// The socket's permissions already keep other users out; the peer's credentials say so even
-// where a folder is shared.
-bool peerIsThisUser(const QLocalSocket& peer)
-{
-#if defined(Q_OS_LINUX)
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == getuid();
-#else
-    Q_UNUSED(peer);
-    return true;
-#endif
 }
 
 // Whether the lock's holder is alive, for telling "none runs" from "one is starting".
@@ -61,9 +41,8 @@ bool lockHeld(const QString& lockPath)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder)
-    : m_lockPath(lockPathIn(folder))
-    , m_socketPath(socketPathIn(folder))
-    , m_lock(m_lockPath)
+    : m_folder(folder)
+    , m_lock(lockPathIn(folder))
 {
     QDir().mkpath(folder);
     // Held for the whole run, so never stale by age; a lock whose process is gone is still taken
@@ -71,68 +50,51 @@ SingleInstance::SingleInstance(const QString& folder)
     m_lock.setStaleLockTime(0);
 }
 
+SingleInstance::~SingleInstance() = default;
+
 bool SingleInstance::becomeFirst()
 {
     if (!m_lock.tryLock(0))
         return false;
-    // The socket of a crashed run may still be there.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = m_server->nextPendingConnection())
-            serve(peer);
-    });
-    m_server->listen(m_socketPath);
+    m_server = LocalSocket::Server::listen(socketPathIn(m_folder));
+    if (m_server)
+        connect(m_server.get(), &LocalSocket::Server::connected, this, &SingleInstance::serve);
     return true;
 }
 
-void SingleInstance::serve(QLocalSocket* peer)
+void SingleInstance::serve(LocalSocket::Peer* peer)
 {
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    if (!peerIsThisUser(*peer)) {
+    if (!peer->isThisUser()) {
         peer->abort();
         return;
     }
     // A peer that says nothing must not hold its socket for ever.
     auto* idle = new QTimer(peer);
     idle->setSingleShot(true);
-    connect(idle, &QTimer::timeout, peer, [peer] {
-        if (peer->property("answered").toBool())
-            peer->disconnectFromServer();
-        else
-            peer->abort();
-    });
+    connect(idle, &QTimer::timeout, peer, &LocalSocket::Peer::abort);
     idle->start(2000);
-    const auto answer = [peer](const ControlReply& reply, bool closeNow = true) {
-        peer->setProperty("answered", true);
+    auto buffer = std::make_shared<QByteArray>();
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [peer, answered](const ControlReply& reply) {
+        *answered = true;
         peer->write(ControlProtocol::encodeReply(reply));
-        if (closeNow)
-            peer->disconnectFromServer();
+        peer->closeAfterWriting();
     };
-    connect(peer, &QLocalSocket::readyRead, this, [this, peer, idle, answer] {
-        if (peer->property("answered").toBool()) {
-            // Closing with bytes unread would reset the connection before the peer read its
-            // answer: what it still sends is dropped, up to a point, and it is closed once quiet.
-            const qint64 dropped = peer->property("dropped").toLongLong() + peer->readAll().size();
-            peer->setProperty("dropped", dropped);
-            if (dropped > 16 * ControlProtocol::MaxLineBytes * 1024)
-                peer->abort();
-            else
-                idle->start(200);
+    connect(peer, &LocalSocket::Peer::readyRead, this, [this, peer, buffer, answered, answer] {
+        *buffer += peer->takeAvailable();
+        // After the answer, what still comes is dropped until the other side closes.
+        if (*answered) {
+            buffer->clear();
             return;
         }
-        if (!peer->canReadLine()) {
+        const qsizetype end = buffer->indexOf('\n');
+        if (end < 0) {
             // Refused before reading further: a line never gets longer than the protocol's.
-            if (peer->bytesAvailable() > ControlProtocol::MaxLineBytes) {
-                answer({ControlResult::Refused, QStringLiteral("request too long"), {}}, false);
-                peer->readAll();
-                idle->start(200);
-            }
+            if (buffer->size() > ControlProtocol::MaxLineBytes)
+                answer({ControlResult::Refused, QStringLiteral("request too long"), {}});
             return;
         }
-        const std::optional<ControlRequest> request
-            = ControlProtocol::decodeRequest(peer->readLine(ControlProtocol::MaxLineBytes + 2));
+        const std::optional<ControlRequest> request = ControlProtocol::decodeRequest(buffer->left(end + 1));
         if (!request)
             answer({ControlResult::Refused, QStringLiteral("unknown request"), {}});
         else if (!m_handler)
@@ -148,7 +110,7 @@ bool SingleInstance::askRunningToShow()
     const QDeadlineTimer deadline(3000);
     while (!deadline.hasExpired()) {
         QString error;
-        if (send(QFileInfo(m_lockPath).path(), {ControlAction::Show, 0}, 1000, &error))
+        if (send(m_folder, {ControlAction::Show, 0}, 1000, &error))
             return true;
         QThread::msleep(50);
     }
@@ -159,42 +121,39 @@ std::optional<ControlReply> SingleInstance::send(
     const QString& folder, const ControlRequest& request, int timeoutMs, QString* error)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
+    const QString late = QStringLiteral("the running messenger did not answer within %1 s").arg(timeoutMs / 1000.0);
     for (;;) {
-        socket.connectToServer(socketPathIn(folder));
-        if (socket.waitForConnected(std::max(1, static_cast<int>(deadline.remainingTime()))))
+        QByteArray line;
+        const LocalSocket::Outcome outcome
+            = LocalSocket::exchange(socketPathIn(folder), ControlProtocol::encodeRequest(request),
+                static_cast<int>(std::max<qint64>(1, deadline.remainingTime())), &line, 64 * 1024);
+        switch (outcome) {
+        case LocalSocket::Outcome::Answered:
+            if (std::optional<ControlReply> reply = ControlProtocol::decodeReply(line))
+                return reply;
+            *error = QStringLiteral("the running messenger gave an answer that could not be read");
+            return std::nullopt;
+        case LocalSocket::Outcome::TimedOut:
+            *error = late;
+            return std::nullopt;
+        case LocalSocket::Outcome::Closed:
+            *error = QStringLiteral("the running messenger closed the connection without an answer");
+            return std::nullopt;
+        case LocalSocket::Outcome::TooLong:
+            *error = QStringLiteral("the running messenger gave an answer too long to read");
+            return std::nullopt;
+        case LocalSocket::Outcome::NoListener:
             break;
+        }
         // Nobody listens: none runs, unless one holds the lock and is about to listen.
         if (!lockHeld(lockPathIn(folder))) {
             *error = QString();
             return std::nullopt;
         }
         if (deadline.hasExpired()) {
-            *error = QStringLiteral("the running messenger did not answer within %1 s").arg(timeoutMs / 1000.0);
+            *error = late;
             return std::nullopt;
         }
         QThread::msleep(20);
     }
-    socket.write(ControlProtocol::encodeRequest(request));
-    QByteArray line;
-    while (!line.endsWith('\n')) {
-        if (deadline.hasExpired()
-            || !socket.waitForReadyRead(std::max(1, static_cast<int>(deadline.remainingTime())))) {
-            if (socket.bytesAvailable() == 0) {
-                *error = deadline.hasExpired()
-                    ? QStringLiteral("the running messenger did not answer within %1 s").arg(timeoutMs / 1000.0)
-                    : QStringLiteral("the running messenger closed the connection without an answer");
-                return std::nullopt;
-            }
-        }
-        line += socket.readAll();
-        if (line.size() > 64 * 1024) {
-            *error = QStringLiteral("the running messenger gave an answer too long to read");
-            return std::nullopt;
-        }
-    }
-    std::optional<ControlReply> reply = ControlProtocol::decodeReply(line);
-    if (!reply)
-        *error = QStringLiteral("the running messenger gave an answer that could not be read");
-    return reply;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/LocalSocket.h"
 #include "rules/ControlProtocol.h"
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <functional>
@@ -16,6 +16,7 @@ class SingleInstance : public QObject {
 public:
     // folder: where the lock and the socket live (the user's runtime folder).
     explicit SingleInstance(const QString& folder);
+    ~SingleInstance() override;
 
     // True when this is the first instance, which then listens.
     bool becomeFirst();
@@ -30,11 +31,10 @@ public:
         const QString& folder, const ControlRequest& request, int timeoutMs, QString* error);
 
 private:
-    void serve(class QLocalSocket* peer);
+    void serve(LocalSocket::Peer* peer);
 
-    QString m_lockPath;
-    QString m_socketPath;
+    QString m_folder;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalSocket::Server> m_server;
     Handler m_handler;
 };

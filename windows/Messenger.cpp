@@ -36,8 +36,6 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     m_scheduler.setDisplay(m_bars.get());
     m_scheduler.setRefreshClock(refreshClock);
     m_scheduler.setBeforeFlash([this] { chooseSentence(); });
-    connect(&m_sentencesWatch, &QFileSystemWatcher::fileChanged, this, &Messenger::readSentences);
-    connect(&m_sentencesWatch, &QFileSystemWatcher::directoryChanged, this, &Messenger::readSentences);
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
     m_scheduler.setPauseCheck([this] { return checkPause(); });
     m_scheduler.setShowCheck([this] { return checkScreen(); }, [this] {
@@ -194,18 +192,18 @@ QString Messenger::sentencesPath() const
 
 void Messenger::watchSentences()
 {
-    if (!m_sentencesWatch.files().isEmpty())
-        m_sentencesWatch.removePaths(m_sentencesWatch.files());
-    if (!m_sentencesWatch.directories().isEmpty())
-        m_sentencesWatch.removePaths(m_sentencesWatch.directories());
+    m_sentencesWatch.reset();
     m_sentencesStamp.clear();
     m_sentenceProblemSaid.clear();
     m_sentenceList = {};
     if (m_watchedSentences.isEmpty())
         return;
+    m_sentencesWatch = std::make_unique<QFileSystemWatcher>();
+    connect(m_sentencesWatch.get(), &QFileSystemWatcher::fileChanged, this, &Messenger::readSentences);
+    connect(m_sentencesWatch.get(), &QFileSystemWatcher::directoryChanged, this, &Messenger::readSentences);
     // Editors often write a new file in place of the old one, which ends a watch on the file; the
     // folder's watch sees the new one come.
-    m_sentencesWatch.addPath(QFileInfo(sentencesPath()).absolutePath());
+    m_sentencesWatch->addPath(QFileInfo(sentencesPath()).absolutePath());
     readSentences();
 }
 
@@ -220,8 +218,8 @@ void Messenger::readSentences()
     if (stamp == m_sentencesStamp)
         return;
     m_sentencesStamp = stamp;
-    if (info.exists() && !m_sentencesWatch.files().contains(path))
-        m_sentencesWatch.addPath(path);
+    if (info.exists() && m_sentencesWatch && !m_sentencesWatch->files().contains(path))
+        m_sentencesWatch->addPath(path);
     m_sentenceList = SentenceList::read(path);
     emit sentenceListChanged();
     if (m_sentenceList.usable()) {

@@ -149,7 +149,8 @@ private:
     SentenceOrder m_sentenceOrder;
     QString m_sentenceProblemSaid;
     QString m_startSentence;
-    QFileSystemWatcher m_sentencesWatch;
+    // Made only when a list is used: an idle watcher still takes memory.
+    std::unique_ptr<QFileSystemWatcher> m_sentencesWatch;
     QString m_sentencesStamp;
     QString m_watchedSentences;
     QAction* m_optionsAction = nullptr;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// A local stream socket that only its user reaches: the channel through which a later launch
+// and the command line talk to the running messenger. On Unix a socket in the user's runtime
+// folder, on plain system calls (Qt's own local socket would load Qt Network and, with it,
+// Kerberos, for one line each way); elsewhere Qt's local socket.
+namespace LocalSocket {
+
+class Peer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // What has come in so far, taken out.
+    virtual QByteArray takeAvailable() = 0;
+    virtual void write(const QByteArray& bytes) = 0;
+    // Closes once what was written has gone out and the other side has finished.
+    virtual void closeAfterWriting() = 0;
+    virtual void abort() = 0;
+    // False where the other side is known to be another user.
+    virtual bool isThisUser() const = 0;
+
+signals:
+    void readyRead();
+    // The connection is over; the peer deletes itself afterwards.
+    void closed();
+};
+
+class Server : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Listens at path, taking the place of a socket a crashed run left; null when it cannot.
+    static std::unique_ptr<Server> listen(const QString& path);
+
+signals:
+    void connected(LocalSocket::Peer* peer);
+};
+
+enum class Outcome { Answered, NoListener, TimedOut, Closed, TooLong };
+
+// The client side: connects, writes the request and reads one line back (with its newline),
+// all within timeoutMs.
+Outcome exchange(const QString& path, const QByteArray& request, int timeoutMs, QByteArray* line, qsizetype maxLine);
+
+} // namespace LocalSocket

@@ -1,0 +1,235 @@
+#include "LocalSocket.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace LocalSocket {
+
+namespace {
+
+bool addressFor(const QString& path, sockaddr_un& address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    return true;
+}
+
+int streamSocket()
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    return fd;
+}
+
+class UnixPeer final : public Peer {
+public:
+    explicit UnixPeer(int fd)
+        : m_fd(fd)
+        , m_readable(fd, QSocketNotifier::Read)
+        , m_writable(fd, QSocketNotifier::Write)
+    {
+        m_writable.setEnabled(false);
+        connect(&m_readable, &QSocketNotifier::activated, this, &UnixPeer::readIn);
+        connect(&m_writable, &QSocketNotifier::activated, this, &UnixPeer::writeOut);
+    }
+    ~UnixPeer() override { finish(); }
+
+    QByteArray takeAvailable() override { return std::exchange(m_in, {}); }
+
+    void write(const QByteArray& bytes) override
+    {
+        m_out += bytes;
+        writeOut();
+    }
+
+    void closeAfterWriting() override
+    {
+        m_closing = true;
+        writeOut();
+    }
+
+    void abort() override { finish(); }
+
+    bool isThisUser() const override
+    {
+#if defined(SO_PEERCRED)
+        ucred credentials{};
+        socklen_t size = sizeof credentials;
+        return ::getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
+#else
+        uid_t uid = 0;
+        gid_t gid = 0;
+        return ::getpeereid(m_fd, &uid, &gid) == 0 && uid == ::getuid();
+#endif
+    }
+
+private:
+    void readIn()
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                m_in.append(buffer, n);
+                continue;
+            }
+            if (n < 0 && (errno == EINTR))
+                continue;
+            const bool over = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            if (!m_in.isEmpty())
+                emit readyRead();
+            if (over)
+                finish();
+            return;
+        }
+    }
+
+    void writeOut()
+    {
+        if (m_fd < 0)
+            return;
+        while (!m_out.isEmpty()) {
+            const ssize_t n = ::send(m_fd, m_out.constData(), static_cast<size_t>(m_out.size()), MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                m_writable.setEnabled(true);
+                return;
+            }
+            if (n < 0) {
+                finish();
+                return;
+            }
+            m_out.remove(0, n);
+        }
+        m_writable.setEnabled(false);
+        // Only the sending side is shut: what the other side still sends is read to its end, so
+        // that the answer is not lost to a reset.
+        if (m_closing)
+            ::shutdown(m_fd, SHUT_WR);
+    }
+
+    void finish()
+    {
+        if (m_fd < 0)
+            return;
+        m_readable.setEnabled(false);
+        m_writable.setEnabled(false);
+        ::close(m_fd);
+        m_fd = -1;
+        emit closed();
+        deleteLater();
+    }
+
+    int m_fd;
+    QSocketNotifier m_readable;
+    QSocketNotifier m_writable;
+    QByteArray m_in;
+    QByteArray m_out;
+    bool m_closing = false;
+};
+
+class UnixServer final : public Server {
+public:
+    explicit UnixServer(int fd)
+        : m_fd(fd)
+        , m_incoming(fd, QSocketNotifier::Read)
+    {
+        connect(&m_incoming, &QSocketNotifier::activated, this, [this] {
+            for (;;) {
+                const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (peer < 0)
+                    return;
+                emit connected(new UnixPeer(peer));
+            }
+        });
+    }
+    ~UnixServer() override { ::close(m_fd); }
+
+private:
+    int m_fd;
+    QSocketNotifier m_incoming;
+};
+
+} // namespace
+
+std::unique_ptr<Server> Server::listen(const QString& path)
+{
+    sockaddr_un address;
+    if (!addressFor(path, address))
+        return nullptr;
+    const int fd = streamSocket();
+    if (fd < 0)
+        return nullptr;
+    ::unlink(address.sun_path);
+    // Made for the user alone from the start, not opened up to others for a moment.
+    const mode_t mask = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<UnixServer>(fd);
+}
+
+Outcome exchange(const QString& path, const QByteArray& request, int timeoutMs, QByteArray* line, qsizetype maxLine)
+{
+    line->clear();
+    sockaddr_un address;
+    if (!addressFor(path, address))
+        return Outcome::NoListener;
+    const int fd = streamSocket();
+    if (fd < 0)
+        return Outcome::NoListener;
+    const auto done = [fd](Outcome outcome) {
+        ::close(fd);
+        return outcome;
+    };
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
+        return done(errno == EAGAIN ? Outcome::TimedOut : Outcome::NoListener);
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto wait = [fd, &deadline](short events) {
+        pollfd watched{fd, events, 0};
+        const int ms = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+        return ::poll(&watched, 1, ms) > 0;
+    };
+    qsizetype sent = 0;
+    while (sent < request.size()) {
+        if (!wait(POLLOUT))
+            return done(Outcome::TimedOut);
+        const ssize_t n
+            = ::send(fd, request.constData() + sent, static_cast<size_t>(request.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return done(Outcome::Closed);
+        sent += std::max<ssize_t>(n, 0);
+    }
+    while (!line->contains('\n')) {
+        if (line->size() > maxLine)
+            return done(Outcome::TooLong);
+        if (!wait(POLLIN))
+            return done(Outcome::TimedOut);
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return done(Outcome::Closed);
+        if (n > 0)
+            line->append(buffer, n);
+    }
+    line->truncate(line->indexOf('\n') + 1);
+    return done(Outcome::Answered);
+}
+
+} // namespace LocalSocket
