@@ -9,11 +9,12 @@ minute=${MINUTE:-60}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# CPU nanoseconds and context switches of each thread of a process: "tid ns switches" lines.
+# CPU nanoseconds and context switches of each thread of a process: "tid ns switches voluntary"
+# lines. A voluntary switch is a sleep, so it ends in a wake-up; the others are preemptions.
 counters() {
     local t
     for t in /proc/"$1"/task/*; do
-        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat") $(awk '/ctxt_switches/{s += $2} END {print s}' "$t/status")"
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat") $(awk '/ctxt_switches/{s += $2} /^voluntary_ctxt_switches/{v += $2} END {print s, v}' "$t/status")"
     done 2>/dev/null
 }
 rss() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
@@ -23,9 +24,9 @@ sample() {
     counters "$1" >"$work/before"
     sleep "$minute"
     counters "$1" >"$work/after"
-    awk -v s="$minute" 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next }
-        { dn += $2 - ns[$1]; ds += $3 - sw[$1] }
-        END { printf "%.2f %.0f\n", dn / 1e6 * 60 / s, ds * 60 / s }' "$work/before" "$work/after"
+    awk -v s="$minute" 'NR == FNR { ns[$1] = $2; sw[$1] = $3; vo[$1] = $4; next }
+        { dn += $2 - ns[$1]; ds += $3 - sw[$1]; dv += $4 - vo[$1] }
+        END { printf "%.2f %.0f/%.0f\n", dn / 1e6 * 60 / s, ds * 60 / s, dv * 60 / s }' "$work/before" "$work/after"
 }
 # The same, for a short while with the settings window in front and its text box blinking.
 sample_focused() {
@@ -77,7 +78,7 @@ rss_10=$(rss "$ppid")
 until [ "$(grep -c '^unmap ' "$work/probe.log")" -ge 995 ]; do sleep 0.05; done
 rss_995=$(rss "$ppid")
 
-echo "| process | CPU per minute | share of one core | wake-ups per minute | resident memory |"
+echo "| process | CPU per minute | share of one core | context switches / of them sleeps, per minute | resident memory |"
 echo "|---|---|---|---|---|"
 share() { awk -v ms="$1" 'BEGIN{printf "%.4f %%", ms / 600}'; }
 echo "| tavrinel-messenger, stopped | $cpu_stopped ms | $(share "$cpu_stopped") | $wake_stopped | $rss_start KiB after start-up |"
