@@ -38,10 +38,11 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     m_scheduler.setBeforeFlash([this] { chooseSentence(); });
     m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
     m_scheduler.setPauseCheck([this] { return checkPause(); });
-    m_scheduler.setShowCheck([this] { return checkScreen(); }, [this] {
-        if (m_guard)
-            m_guard->askFurther();
-    });
+    m_scheduler.setShowCheck([this] { return checkScreen(); },
+        [this] {
+            if (m_guard)
+                m_guard->askFurther();
+        });
     m_pauseEnd.setSingleShot(true);
     connect(&m_pauseEnd, &QTimer::timeout, this, [this] { setPauseReason(checkPause()); });
     buildPauseActions();
