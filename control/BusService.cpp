@@ -56,16 +56,12 @@ bool BusService::paused() const
 
 QString BusService::pausedUntil() const
 {
-    const MessengerStatus status = m_messenger.status();
-    if (!status.paused() || status.pauseReason != PauseReason::Request)
-        return {};
-    return status.pausedUntil.toOffsetFromUtc(status.pausedUntil.offsetFromUtc()).toString(Qt::ISODate);
+    return m_messenger.status().pausedUntilText();
 }
 
 QString BusService::pauseReason() const
 {
-    const MessengerStatus status = m_messenger.status();
-    return status.paused() ? pauseReasonName(status.pauseReason) : QString();
+    return m_messenger.status().pauseReasonText();
 }
 
 void BusService::Start(const QDBusMessage& message)
@@ -112,8 +108,10 @@ void BusService::act(const ControlRequest& request, const QDBusMessage& message)
 
 QVariantMap BusService::properties() const
 {
-    return {{QStringLiteral("Running"), running()}, {QStringLiteral("Paused"), paused()},
-        {QStringLiteral("PausedUntil"), pausedUntil()}, {QStringLiteral("PauseReason"), pauseReason()}};
+    const MessengerStatus status = m_messenger.status();
+    return {{QStringLiteral("Running"), status.running}, {QStringLiteral("Paused"), status.paused()},
+        {QStringLiteral("PausedUntil"), status.pausedUntilText()},
+        {QStringLiteral("PauseReason"), status.pauseReasonText()}};
 }
 
 void BusService::announceChanges()

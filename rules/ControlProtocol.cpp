@@ -23,20 +23,13 @@ QJsonValue orNull(const QString& text)
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
-QString isoWithOffset(const QDateTime& time)
-{
-    return time.isValid() ? time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate) : QString();
-}
-
 QJsonObject statusObject(const MessengerStatus& status)
 {
     QJsonObject object;
     object.insert(QStringLiteral("running"), status.running);
     object.insert(QStringLiteral("paused"), status.paused());
-    const bool requested = status.paused() && status.pauseReason == PauseReason::Request;
-    object.insert(QStringLiteral("pausedUntil"), orNull(requested ? isoWithOffset(status.pausedUntil) : QString()));
-    object.insert(
-        QStringLiteral("pauseReason"), orNull(status.paused() ? pauseReasonName(status.pauseReason) : QString()));
+    object.insert(QStringLiteral("pausedUntil"), orNull(status.pausedUntilText()));
+    object.insert(QStringLiteral("pauseReason"), orNull(status.pauseReasonText()));
     object.insert(QStringLiteral("lastSentence"), orNull(status.lastSentence.value_or(QString())));
     object.insert(QStringLiteral("nextFlashInSeconds"),
         status.nextFlashMs ? QJsonValue((*status.nextFlashMs + 999) / 1000) : QJsonValue(QJsonValue::Null));
@@ -63,6 +56,17 @@ MessengerStatus statusFromObject(const QJsonObject& object)
 }
 
 } // namespace
+
+} // namespace ControlProtocol
+
+QString MessengerStatus::pausedUntilText() const
+{
+    if (!paused() || pauseReason != PauseReason::Request || !pausedUntil.isValid())
+        return {};
+    return pausedUntil.toOffsetFromUtc(pausedUntil.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+namespace ControlProtocol {
 
 std::optional<qint64> parseDuration(const QString& text)
 {
@@ -157,9 +161,8 @@ QString statusText(const MessengerStatus& status, const QDateTime& now)
         return QStringLiteral("paused until %1").arg(until.toString(format));
     }
     case PauseReason::Locked:
-        return QStringLiteral("paused while the screen is locked");
     case PauseReason::FullScreen:
-        return QStringLiteral("paused over a full-screen window");
+        return pauseConditionText(status.pauseReason);
     case PauseReason::None:
         break;
     }

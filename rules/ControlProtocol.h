@@ -32,6 +32,10 @@ struct MessengerStatus {
     std::optional<qint64> nextFlashMs;
 
     bool paused() const { return running && pauseReason != PauseReason::None; }
+    // ISO 8601 with the offset from UTC; empty unless paused on request.
+    QString pausedUntilText() const;
+    // "request", "locked", "fullscreen"; empty when not paused.
+    QString pauseReasonText() const { return paused() ? pauseReasonName(pauseReason) : QString(); }
 };
 
 struct ControlReply {

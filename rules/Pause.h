@@ -8,6 +8,9 @@
 enum class PauseReason { None, Request, Locked, FullScreen };
 
 QString pauseReasonName(PauseReason reason); // "request", "locked", "fullscreen", or empty
+// "paused while the screen is locked", "paused over a full-screen window"; empty for the others,
+// whose text tells when the pause ends.
+QString pauseConditionText(PauseReason reason);
 
 // A pause the user asked for.
 class RequestedPause {

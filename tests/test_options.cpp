@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "rules/OptionsFile.h"
 #include "rules/Pause.h"
 
@@ -7,19 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 Options fullScreenOn()
 {

@@ -1,4 +1,5 @@
 #include "ModalWatcher.h"
+#include "TestFiles.h"
 #include "WindowFixture.h"
 #include "windows/MessageBarGroup.h"
 #include "windows/OptionsWindow.h"
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The messenger of the fixture with its options and sentences files in the temporary folder.
 struct OptionsFixture : WindowFixture {

@@ -388,9 +388,8 @@ QString Messenger::pauseText() const
         return QStringLiteral("paused %1 (on request)").arg(when);
     }
     case PauseReason::Locked:
-        return QStringLiteral("paused while the screen is locked");
     case PauseReason::FullScreen:
-        return QStringLiteral("paused over a full-screen window");
+        return pauseConditionText(m_pauseReason);
     case PauseReason::None:
         break;
     }
