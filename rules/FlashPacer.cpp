@@ -60,8 +60,15 @@ void FlashPacer::flash(int displayMs)
     // ahead, so that no answer about a refresh already past is needed.
     const quint64 next = nextRefresh();
     m_askedAhead = next != 0;
-    m_clock->requestRefresh(next);
+    m_reasks = 0;
+    ask(next);
     m_patience.start();
+}
+
+void FlashPacer::ask(quint64 count)
+{
+    m_askedUs = m_clock->nowUs();
+    m_clock->requestRefresh(count);
 }
 
 void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
@@ -114,7 +121,7 @@ quint64 FlashPacer::nextRefresh() const
     if (lastUs == 0)
         return 0;
     const double periodUs = m_measuredPeriodMs * 1000;
-    const double ahead = static_cast<double>(m_clock->nowUs() - lastUs) + periodUs / 2;
+    const double ahead = static_cast<double>(m_clock->nowUs() - lastUs) + periodUs / 2 + MarginMs * 1000;
     return last + static_cast<quint64>(std::max(1.0, std::ceil(ahead / periodUs)));
 }
 
@@ -129,18 +136,23 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
     // The first answer may be about a refresh already past, and stamped with the time it was
     // answered rather than the time of the refresh (a server without a real display does both);
     // refreshes asked for ahead are answered as they happen. A server that counts to the nearest
-    // refresh answers up to half a frame before it: a refresh is never taken to be earlier than
-    // the earlier ones foretell it. Waiting too long costs a fraction of a frame; too short, the
-    // whole flash.
+    // refresh answers a request made in the half frame before a refresh at once, stamped with the
+    // time of answering: such an answer is no refresh instant, so it neither starts a flash nor
+    // tells the phase, and the refresh after it is asked for. Nor is a refresh ever taken to be
+    // earlier than the earlier ones foretell it. Waiting too long costs a fraction of a frame; too
+    // short, the whole flash.
+    const bool atOnce = timeUs - m_askedUs < AtOnceUs;
     qint64 refreshUs = timeUs;
     if (m_askedAhead) {
         refreshUs = std::max(timeUs, foretoldUs(count));
-        noteRefresh(count, timeUs);
+        if (!atOnce)
+            noteRefresh(count, timeUs);
     }
     if (m_state == State::AwaitingStart) {
-        if (!m_askedAhead) {
+        // A clock that answers everything at once would be asked for ever.
+        if (!m_askedAhead || (atOnce && m_reasks++ < MaxReasks)) {
             m_askedAhead = true;
-            m_clock->requestRefresh(count + 1);
+            ask(count + 1);
             m_patience.start();
             return;
         }
@@ -153,7 +165,7 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
             m_prepareShowCheck();
     } else if (m_state == State::AwaitingEnd) {
         if (count < m_endCount) {
-            m_clock->requestRefresh(m_endCount);
+            ask(m_endCount);
             return;
         }
         refreshUs = std::max(
@@ -208,7 +220,7 @@ void FlashPacer::drawn()
         m_margin.start(msUntilAfter(endUs));
         return;
     }
-    m_clock->requestRefresh(m_endCount);
+    ask(m_endCount);
 }
 
 void FlashPacer::hideNow()

@@ -25,6 +25,10 @@ public:
     static constexpr std::size_t RecentRefreshes = 31;
     // How long to wait for a requested refresh before the timers take over.
     static constexpr int ClockPatienceMs = 100;
+    // An answer this soon after its request was given at once, about a refresh already counted.
+    static constexpr qint64 AtOnceUs = 1000;
+    // Answers at once passed over at a flash's start, at most.
+    static constexpr int MaxReasks = 3;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 
@@ -63,6 +67,7 @@ private:
     enum class State { Idle, AwaitingStart, ShowSoon, AwaitingDrawn, AwaitingEnd, HideSoon };
 
     void refreshed(quint64 count, qint64 timeUs);
+    void ask(quint64 count);
     void show();
     void clockStalled();
     void noteRefresh(quint64 count, qint64 timeUs);
@@ -81,6 +86,8 @@ private:
     quint64 m_anchorCount = 0;
     qint64 m_anchorUs = 0;
     quint64 m_endCount = 0;
+    qint64 m_askedUs = 0;
+    int m_reasks = 0;
     // A long baseline of refreshes gives the period to a fraction of a microsecond.
     bool m_haveBaseline = false;
     quint64 m_baselineCount = 0;

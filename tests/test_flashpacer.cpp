@@ -160,7 +160,7 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin, period144](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
         const auto flash = [&f, &at](quint64 start) {
-            f.clock.now = at(start - 1) + 3000;
+            f.clock.now = at(start - 1) + 1000;
             f.pacer.flash(50);
             if (f.clock.requests.last() == 0)
                 f.clock.answer(start - 1, f.clock.now);
@@ -186,12 +186,12 @@ private slots:
 
     void anAnswerBeforeItsRefreshWaitsForIt()
     {
-        // A server that counts to the nearest refresh answers up to half a frame early; the
-        // refreshes before tell when it really comes.
+        // A server that counts to the nearest refresh answers a request made in the half frame
+        // before a refresh at once; the bar stays until the refresh itself, asked for or foretold.
         Fixture f;
         const qint64 origin = f.clock.now;
         const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
-        for (quint64 start : {100, 200}) {
+        for (quint64 start : {100, 200, 300}) {
             f.clock.now = at(start - 1) + 3000;
             f.pacer.flash(10);
             if (f.clock.requests.last() == 0)
@@ -200,20 +200,45 @@ private slots:
             f.clock.now = at(start);
             f.clock.answer(start, f.clock.now);
             QTRY_VERIFY(f.display.visible);
-            f.clock.now = at(start) + 12000; // drawn late in the frame
+            f.clock.now = at(start) + 12000; // drawn late in the frame: 4.7 ms before the next
             f.pacer.drawn();
-            if (start == 100) {
+            if (start < 300) {
                 QCOMPARE(f.clock.requests.last(), start + 1);
                 f.clock.answer(start + 1, f.clock.now); // at once: the counter already rounds up
             } else {
-                // Foretold by the first flash, so not even asked for: still 4.7 ms away.
+                // Foretold by the two starts before, so not even asked for.
                 QCOMPARE(f.clock.requests.last(), start);
-                QTest::qWait(FlashPacer::MarginMs + 1);
-                QVERIFY(f.display.visible);
             }
+            QTest::qWait(FlashPacer::MarginMs + 1);
+            QVERIFY(f.display.visible);
             QTRY_VERIFY(!f.display.visible);
             QVERIFY(f.pacer.lastFlashOnClock());
         }
+    }
+
+    void anAnswerAtOnceIsNoRefresh()
+    {
+        // Stamped with the time of answering, it can be half a frame before its refresh: the
+        // flash waits for the next refresh instead.
+        Fixture f;
+        f.pacer.flash(10);
+        f.clock.answer(99, f.clock.now);
+        QCOMPARE(f.clock.requests.last(), quint64(100));
+        f.clock.answer(100, f.clock.now);
+        QCOMPARE(f.clock.requests.last(), quint64(101));
+        QTest::qWait(FlashPacer::MarginMs + 5);
+        QVERIFY(!f.display.visible);
+        f.clock.now += Period60Us;
+        f.clock.answer(101, f.clock.now);
+        QTRY_VERIFY(f.display.visible);
+
+        // A clock that answers everything at once is not asked for ever.
+        Fixture g;
+        g.pacer.flash(10);
+        for (quint64 count = 7; count < 20 && g.pacer.isFlashing() && !g.display.visible; ++count)
+            g.clock.answer(count, g.clock.now);
+        QTRY_VERIFY(g.display.visible);
+        QCOMPARE(g.clock.requests.size(), 2 + FlashPacer::MaxReasks);
     }
 
     // The check right before the show (is the screen locked?) is prepared when the start's refresh
