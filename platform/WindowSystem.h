@@ -4,6 +4,7 @@
 #include <memory>
 
 class QString;
+class QWindow;
 class RefreshClock;
 class ScreenGuard;
 class TrayWatch;
@@ -18,6 +19,12 @@ void flush();
 // Sends buffered drawing and waits until the display has handled it, so that what follows
 // happens after the drawing is on the screen.
 void sync();
+
+// Maps or unmaps an unmanaged window that Qt has shown once, without going through show() and
+// hide() again: Qt's show() rewrites window-manager hints and waits on the display three times,
+// none of which a window the window manager never sees needs. Qt keeps taking the window for
+// visible. False where the window system cannot; show() and hide() are then for the caller.
+bool setMapped(QWindow* window, bool mapped);
 
 // Where the pointer is now, in the virtual desktop's device-independent pixels. Asked of the
 // display: Qt's own answer can be the place of the last event it saw, which under XWayland may

@@ -13,6 +13,11 @@ void flush() { }
 
 void sync() { }
 
+bool setMapped(QWindow*, bool)
+{
+    return false;
+}
+
 QPoint pointerPosition()
 {
     return QCursor::pos();

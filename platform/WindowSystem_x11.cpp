@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -28,6 +29,20 @@ void flush()
     // Qt writes its X requests out only when the event loop goes idle.
     if (xcb_connection_t* connection = qtConnection())
         xcb_flush(connection);
+}
+
+bool setMapped(QWindow* window, bool mapped)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window || !window->handle())
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (mapped)
+        xcb_map_window(connection, id);
+    else
+        xcb_unmap_window(connection, id);
+    xcb_flush(connection);
+    return true;
 }
 
 QPoint pointerPosition()

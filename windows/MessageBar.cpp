@@ -142,13 +142,15 @@ void MessageBar::showMessage()
     setEnabled(false);
     m_awaitingScreen = true;
     m_lastShownText = m_label->text();
-    show();
+    if (!isVisible() || !WindowSystem::setMapped(windowHandle(), true))
+        show();
 }
 
 void MessageBar::hideMessage()
 {
     m_awaitingScreen = false;
-    hide();
+    if (!isVisible() || !WindowSystem::setMapped(windowHandle(), false))
+        hide();
 }
 
 double MessageBar::refreshRate() const
