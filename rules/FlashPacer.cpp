@@ -56,7 +56,8 @@ void FlashPacer::flash(int displayMs)
     }
     // The flash starts at the first refresh after the due tick.
     m_state = State::AwaitingStart;
-    // Refreshes seen before tell which one comes next and when; it is asked for directly.
+    // Refreshes seen before tell which one comes next; ask for it directly, at least half a frame
+    // ahead, so that no answer about a refresh already past is needed.
     const quint64 next = nextRefresh();
     m_askedAhead = next != 0;
     m_reasks = 0;
@@ -120,8 +121,8 @@ quint64 FlashPacer::nextRefresh() const
     if (lastUs == 0)
         return 0;
     const double periodUs = m_measuredPeriodMs * 1000;
-    const double since = static_cast<double>(m_clock->nowUs() - lastUs);
-    return last + static_cast<quint64>(std::max(1.0, std::ceil(since / periodUs)));
+    const double ahead = static_cast<double>(m_clock->nowUs() - lastUs) + periodUs / 2 + MarginMs * 1000;
+    return last + static_cast<quint64>(std::max(1.0, std::ceil(ahead / periodUs)));
 }
 
 int FlashPacer::msUntilAfter(qint64 refreshUs) const
@@ -136,11 +137,10 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
     // answered rather than the time of the refresh (a server without a real display does both);
     // refreshes asked for ahead are answered as they happen. A server that counts to the nearest
     // refresh answers a request made in the half frame before a refresh at once, stamped with the
-    // time of answering: such an answer tells the count but not the instant, so it never tells
-    // the phase, and it starts a flash only where the refreshes before foretell its instant (else
-    // the refresh after it is asked for). Nor is a refresh ever taken to be earlier than the
-    // earlier ones foretell it. Waiting too long costs a fraction of a frame; too short, the whole
-    // flash.
+    // time of answering: such an answer is no refresh instant, so it neither starts a flash nor
+    // tells the phase, and the refresh after it is asked for. Nor is a refresh ever taken to be
+    // earlier than the earlier ones foretell it. Waiting too long costs a fraction of a frame; too
+    // short, the whole flash.
     const bool atOnce = timeUs - m_askedUs < AtOnceUs;
     qint64 refreshUs = timeUs;
     if (m_askedAhead) {
@@ -150,7 +150,7 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
     }
     if (m_state == State::AwaitingStart) {
         // A clock that answers everything at once would be asked for ever.
-        if (!m_askedAhead || (atOnce && foretoldUs(count) == 0 && m_reasks++ < MaxReasks)) {
+        if (!m_askedAhead || (atOnce && m_reasks++ < MaxReasks)) {
             m_askedAhead = true;
             ask(count + 1);
             m_patience.start();

@@ -160,7 +160,7 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin, period144](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
         const auto flash = [&f, &at](quint64 start) {
-            f.clock.now = at(start - 1) + 3000;
+            f.clock.now = at(start - 1) + 1000;
             f.pacer.flash(50);
             if (f.clock.requests.last() == 0)
                 f.clock.answer(start - 1, f.clock.now);
@@ -216,45 +216,20 @@ private slots:
         }
     }
 
-    void anAnswerGivenAtOnce()
+    void anAnswerAtOnceIsNoRefresh()
     {
-        // Stamped with the time of answering, it can be half a frame before its refresh: with
-        // nothing to foretell that refresh by, the flash waits for the next one.
+        // Stamped with the time of answering, it can be half a frame before its refresh: the
+        // flash waits for the next refresh instead.
         Fixture f;
-        const qint64 origin = f.clock.now - 100 * Period60Us;
-        const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
         f.pacer.flash(10);
         f.clock.answer(99, f.clock.now);
         QCOMPARE(f.clock.requests.last(), quint64(100));
-        f.clock.answer(100, f.clock.now); // with nothing to foretell it by
+        f.clock.answer(100, f.clock.now);
         QCOMPARE(f.clock.requests.last(), quint64(101));
         QTest::qWait(FlashPacer::MarginMs + 5);
         QVERIFY(!f.display.visible);
         f.clock.now += Period60Us;
         f.clock.answer(101, f.clock.now);
-        QTRY_VERIFY(f.display.visible);
-
-        // Once the refreshes can be foretold, the first after the due tick is asked for however
-        // close it is, and its answer at once starts the flash at its foretold instant.
-        for (quint64 start : {120, 140}) {
-            f.pacer.hideNow();
-            f.clock.now = at(start) - 13000;
-            f.pacer.flash(10);
-            if (f.clock.requests.last() == 0)
-                f.clock.answer(start - 1, f.clock.now);
-            QCOMPARE(f.clock.requests.last(), start);
-            f.clock.now = at(start);
-            f.clock.answer(start, f.clock.now);
-            QTRY_VERIFY(f.display.visible);
-        }
-        f.pacer.hideNow();
-        const quint64 next = 160;
-        f.clock.now = at(next) - 1700;
-        f.pacer.flash(10);
-        QCOMPARE(f.clock.requests.last(), next);
-        f.clock.answer(next, f.clock.now);
-        QCOMPARE(f.clock.requests.last(), next);
-        QVERIFY(!f.display.visible); // a margin after the refresh itself
         QTRY_VERIFY(f.display.visible);
 
         // A clock that answers everything at once is not asked for ever.
