@@ -16,6 +16,9 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -p "\$XDG_CONFIG_HOME"
 printf '"Tavrinel Messages Are Helpful"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/expected"
 cp "$work/expected" "\$XDG_CONFIG_HOME/tavrinel.txt"
+# Without input the X server blanks the screen after ten minutes, and the program rightly pauses
+# over a blanked screen.
+xset s off
 "$build/tests/window/mapwatch" "Tavrinel Message" -- "$build/tavrinel-messenger" >"$work/map.log" & TEST_PIDS+=(\$!)
 wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
 pid=\$(awk '/^exec /{print \$3}' "$work/map.log")
@@ -33,7 +36,10 @@ EOS
 status=0
 report() { echo "$*"; }
 flashes=$(grep -c '^map ' "$work/map.log" || true)
-report "minutes: $minutes, flashes: $flashes (expected about $((minutes * 60000 / 3640)))"
+expected=$((minutes * 60000 / 3640))
+report "minutes: $minutes, flashes: $flashes (expected about $expected)"
+# Flashes that stop for good leave no gap to see.
+[ "$flashes" -ge $((expected - 2 - expected / 100)) ] || { echo "too few flashes"; status=1; }
 awk '
     /^map /   { if (open) { print "flash left on screen at " m; bad = 1 } m = $3; open = 1; n++; if (last) { g = $3 - last; if (g < 3540 || g > 3740) { print "gap " g " ms before flash " n; bad = 1 } } last = $3 }
     /^unmap / { if (open) { d = $3 - m; if (d > 300) { print "flash " n " on screen " d " ms"; bad = 1 } if (d > worst) worst = d } open = 0 }
