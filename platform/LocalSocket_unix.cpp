@@ -29,8 +29,7 @@ bool addressFor(const QString& path, sockaddr_un& address)
 
 int streamSocket()
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    return fd;
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 }
 
 class UnixPeer final : public Peer {

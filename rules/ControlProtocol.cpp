@@ -4,6 +4,13 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+QString MessengerStatus::pausedUntilText() const
+{
+    if (!paused() || pauseReason != PauseReason::Request || !pausedUntil.isValid())
+        return {};
+    return pausedUntil.toOffsetFromUtc(pausedUntil.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 namespace ControlProtocol {
 
 namespace {
@@ -56,17 +63,6 @@ MessengerStatus statusFromObject(const QJsonObject& object)
 }
 
 } // namespace
-
-} // namespace ControlProtocol
-
-QString MessengerStatus::pausedUntilText() const
-{
-    if (!paused() || pauseReason != PauseReason::Request || !pausedUntil.isValid())
-        return {};
-    return pausedUntil.toOffsetFromUtc(pausedUntil.offsetFromUtc()).toString(Qt::ISODate);
-}
-
-namespace ControlProtocol {
 
 std::optional<qint64> parseDuration(const QString& text)
 {

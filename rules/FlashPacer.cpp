@@ -57,7 +57,7 @@ void FlashPacer::flash(int displayMs)
     // The flash starts at the first refresh after the due tick.
     m_state = State::AwaitingStart;
     // Refreshes seen before tell which one comes next; ask for it directly, at least half a frame
-    // ahead, so that no answer about a refresh already past is needed.
+    // and a margin ahead, so that it is not answered at once as a refresh already counted.
     const quint64 next = nextRefresh();
     m_askedAhead = next != 0;
     m_reasks = 0;
