@@ -1,3 +1,4 @@
+#include "Version.h"
 #include "control/BusService.h"
 #include "control/CommandClient.h"
 #include "control/RemoteControl.h"
@@ -11,6 +12,7 @@
 #include "rules/Places.h"
 #include "rules/RandomSource.h"
 #include "rules/RefreshClock.h"
+#include "rules/SafeFile.h"
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
 #include "windows/SettingsWindow.h"
@@ -47,7 +49,7 @@ int noUsableDisplay(int argc, char* argv[], const QString& reason)
     if (canShowOnWayland()) {
         qputenv("QT_QPA_PLATFORM", "wayland");
         QApplication app(argc, argv);
-        showMessage(nullptr, reason);
+        showMessageBox(nullptr, reason);
     }
     return 1;
 }
@@ -65,7 +67,7 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(line.helpText), stdout);
         return CommandClient::Done;
     case CommandLine::Kind::Version:
-        std::puts("tavrinel-messenger 1.0.0");
+        std::printf("tavrinel-messenger %s\n", ProgramVersion);
         return CommandClient::Done;
     case CommandLine::Kind::BadUsage:
         std::fprintf(stderr, "tavrinel-messenger: %s\n\n%s", qPrintable(line.error), qPrintable(line.helpText));
@@ -86,7 +88,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrinel Messenger"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("tavrinel-messenger"));
 
     SingleInstance instance(defaultRuntimeFolder());
@@ -102,11 +104,12 @@ int main(int argc, char* argv[])
     RandomSource random(RandomSource::clockSeed());
     SettingsWindow window(tables, random);
     const std::unique_ptr<RefreshClock> refreshClock = WindowSystem::createRefreshClock();
-    Messenger messenger(window, tables, clock, random, refreshClock.get(), defaultSettingsPath());
+    SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath()});
+    Messenger messenger(
+        window, tables, clock, random, refreshClock.get(), defaultSettingsPath(), defaultSentencesPath());
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
-    messenger.setDefaultSentencesPath(defaultSentencesPath());
-    messenger.setOptionsPath(defaultOptionsPath());
+    messenger.preferences().load(defaultOptionsPath());
     RemoteControl control(messenger);
     QObject::connect(&control, &RemoteControl::showRequested, &window, &SettingsWindow::bringToFront);
     instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
@@ -126,19 +129,18 @@ int main(int argc, char* argv[])
                 [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
             QObject::connect(tray.get(), &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
             QObject::connect(tray.get(), &TrayIcon::quitRequested, &window, &QWidget::close);
-            QObject::connect(tray.get(), &TrayIcon::problem, &window,
-                [&window](const QString& text) { showMessage(&window, text); });
-            QObject::connect(&messenger, &Messenger::runningChanged, tray.get(), &TrayIcon::setRunning);
-            tray->addPauseActions(messenger.pauseActions());
-            QObject::connect(&messenger, &Messenger::pauseChanged, tray.get(),
-                [&tray, &messenger] { tray->setPaused(messenger.pauseText()); });
-            tray->setRunning(messenger.isRunning());
-            tray->setPaused(messenger.pauseText());
+            QObject::connect(
+                tray.get(), &TrayIcon::problem, &window, [&window](const QString& text) { window.showProblem(text); });
+            tray->addPauseActions(messenger.pauseMenu().actions());
+            const auto showState = [&tray, &messenger] {
+                tray->setRunning(messenger.isRunning());
+                tray->setPaused(messenger.isRunning() ? messenger.pause().text() : QString());
+            };
+            QObject::connect(&messenger, &Messenger::stateChanged, tray.get(), showState);
+            showState();
         }
         tray->setTrayAvailable(available);
     };
-    QObject::connect(
-        &messenger, &Messenger::problem, &window, [&window](const QString& text) { showMessage(&window, text); });
     // A panel may start after the program (both start at login) or start again later.
     const std::unique_ptr<TrayWatch> trayWatch = WindowSystem::createTrayWatch();
     if (trayWatch)

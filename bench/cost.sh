@@ -4,6 +4,7 @@
 # bench/run.sh starts. Usage: cost.sh BUILD-DIR
 set -euo pipefail
 build=$1
+SETTINGS_TITLE="Tavrinel Messenger v$("$build/tavrinel-messenger" --version | cut -d' ' -f2)"
 mapwatch=$build/tests/window/mapwatch
 minute=${MINUTE:-60}
 work=$(mktemp -d)
@@ -30,7 +31,7 @@ sample() {
 }
 # The same, for a short while with the settings window in front and its text box blinking.
 sample_focused() {
-    xdotool search --name "^Tavrinel Messenger v1.0.0$" windowactivate --sync >/dev/null
+    xdotool search --name "^$SETTINGS_TITLE$" windowactivate --sync >/dev/null
     sleep 1
     sample "$1"
 }
@@ -51,7 +52,7 @@ printf '"Tavrinel Messages Are Helpful"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n1
 # caret twice a second, which is the text box's cost, not the messenger's.
 mpid=$(start "Minimal Qt Window" "$work/minimal.log" "$build/bench/bench_minimal")
 minimal=$(xdotool search --name "^Minimal Qt Window$" | head -n1)
-pid=$(start "Tavrinel Messenger v1.0.0" "$work/program.log" "$build/tavrinel-messenger")
+pid=$(start "$SETTINGS_TITLE" "$work/program.log" "$build/tavrinel-messenger")
 sleep 3
 rss_start=$(rss "$pid")
 xdotool windowactivate --sync "$minimal"

@@ -2,6 +2,7 @@
 # Runs on the X server that bench/run.sh starts. Usage: measure.sh BUILD-DIR
 set -euo pipefail
 build=$1
+SETTINGS_TITLE="Tavrinel Messenger v$("$build/tavrinel-messenger" --version | cut -d' ' -f2)"
 barprobe=$build/tests/window/barprobe
 mapwatch=$build/tests/window/mapwatch
 flashes=${FLASHES:-30}
@@ -102,7 +103,7 @@ measure_again() {
     return 1
 }
 for _ in $(seq 1 "${RUNS:-10}"); do
-    measure_again "$work/program.txt" "Tavrinel Messenger v1.0.0" "$build/tavrinel-messenger"
+    measure_again "$work/program.txt" "$SETTINGS_TITLE" "$build/tavrinel-messenger"
     measure_again "$work/minimal.txt" "Minimal Qt Window" "$build/bench/bench_minimal"
     measure_again "$work/label.txt" "Minimal Qt Window" "$build/bench/bench_minimal" --label
 done

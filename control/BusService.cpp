@@ -1,7 +1,7 @@
 #include "BusService.h"
 
 #include "RemoteControl.h"
-#include "windows/Messenger.h"
+#include "rules/MessengerControl.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -14,17 +14,16 @@ const QString InterfaceName = QStringLiteral("org.tavrinel.Messenger1");
 
 } // namespace
 
-BusService::BusService(QObject* holder, Messenger& messenger, RemoteControl& control)
+BusService::BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control)
     : QDBusAbstractAdaptor(holder)
     , m_messenger(messenger)
     , m_control(control)
 {
     m_announced = properties();
-    connect(&messenger, &Messenger::runningChanged, this, &BusService::announceChanges);
-    connect(&messenger, &Messenger::pauseChanged, this, &BusService::announceChanges);
+    connect(&messenger, &MessengerControl::stateChanged, this, &BusService::announceChanges);
 }
 
-bool BusService::publish(QObject* holder, Messenger& messenger, RemoteControl& control, QString* error)
+bool BusService::publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, QString* error)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

@@ -4,7 +4,7 @@
 #include <QDBusMessage>
 #include <QVariantMap>
 
-class Messenger;
+class MessengerControl;
 class RemoteControl;
 
 // The messenger on the session bus: org.tavrinel.Messenger at /org/tavrinel/Messenger. Methods
@@ -19,7 +19,7 @@ class BusService final : public QDBusAbstractAdaptor {
 public:
     // Registers on the session bus; false (with the reason in *error) when there is none or the
     // name is taken.
-    static bool publish(QObject* holder, Messenger& messenger, RemoteControl& control, QString* error);
+    static bool publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, QString* error);
 
     bool running() const;
     bool paused() const;
@@ -34,12 +34,12 @@ public slots:
     void Resume(const QDBusMessage& message);
 
 private:
-    BusService(QObject* holder, Messenger& messenger, RemoteControl& control);
+    BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control);
     void act(const struct ControlRequest& request, const QDBusMessage& message);
     QVariantMap properties() const;
     void announceChanges();
 
-    Messenger& m_messenger;
+    MessengerControl& m_messenger;
     RemoteControl& m_control;
     QVariantMap m_announced;
 };

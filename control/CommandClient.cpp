@@ -34,10 +34,9 @@ bool launch(const QString& program, const QString& runtimeFolder, FILE* err)
     }
     const QDeadlineTimer deadline(LaunchTimeoutMs);
     while (!deadline.hasExpired()) {
-        QString error;
-        const std::optional<ControlReply> reply
-            = SingleInstance::send(runtimeFolder, {ControlAction::Status, 0}, AnswerTimeoutMs, &error);
-        if (reply && reply->result == ControlResult::Done)
+        const SingleInstance::Delivery delivery
+            = SingleInstance::send(runtimeFolder, {ControlAction::Status, 0}, AnswerTimeoutMs);
+        if (delivery.result.ok && delivery.reply.result == ControlResult::Done)
             return true;
         QThread::msleep(50);
     }
@@ -51,9 +50,8 @@ bool launch(const QString& program, const QString& runtimeFolder, FILE* err)
 int run(const CommandLine& line, const QString& runtimeFolder, const QString& program, FILE* out, FILE* err)
 {
     const ControlRequest& request = line.request;
-    QString error;
-    std::optional<ControlReply> reply = SingleInstance::send(runtimeFolder, request, AnswerTimeoutMs, &error);
-    if (!reply && error.isEmpty()) {
+    SingleInstance::Delivery delivery = SingleInstance::send(runtimeFolder, request, AnswerTimeoutMs);
+    if (delivery.noneRuns) {
         const bool launches = request.action == ControlAction::Start || request.action == ControlAction::Toggle;
         if (!launches) {
             if (request.action == ControlAction::Status)
@@ -65,12 +63,13 @@ int run(const CommandLine& line, const QString& runtimeFolder, const QString& pr
         }
         if (!launch(program, runtimeFolder, err))
             return Failed;
-        reply = SingleInstance::send(runtimeFolder, request, AnswerTimeoutMs, &error);
+        delivery = SingleInstance::send(runtimeFolder, request, AnswerTimeoutMs);
     }
-    if (!reply) {
-        print(err, QStringLiteral("tavrinel-messenger: %1").arg(error));
+    if (!delivery.result.ok) {
+        print(err, QStringLiteral("tavrinel-messenger: %1").arg(delivery.result.error));
         return Failed;
     }
+    const ControlReply* reply = &delivery.reply;
     switch (reply->result) {
     case ControlResult::Done:
         break;

@@ -1,8 +1,9 @@
 #include "RemoteControl.h"
 
-#include "windows/Messenger.h"
+#include "rules/Logging.h"
+#include "rules/MessengerControl.h"
 
-RemoteControl::RemoteControl(Messenger& messenger, QObject* parent)
+RemoteControl::RemoteControl(MessengerControl& messenger, QObject* parent)
     : QObject(parent)
     , m_messenger(messenger)
 { }
@@ -14,34 +15,39 @@ ControlReply RemoteControl::handle(const ControlRequest& request)
         reply.result = ControlResult::Nothing;
         reply.message = why;
     };
-    const QString notRunning = QStringLiteral("the messenger is not running");
+    const QString stopped = QStringLiteral("the messenger is stopped");
+    const auto fail = [&reply](const Result& result) {
+        if (!result.ok) {
+            reply.result = ControlResult::Failed;
+            reply.message = result.error;
+        }
+    };
     switch (request.action) {
     case ControlAction::Show:
         emit showRequested();
         break;
     case ControlAction::Start:
+        fail(m_messenger.startNow());
+        break;
     case ControlAction::Toggle:
-        if (request.action == ControlAction::Toggle && m_messenger.isRunning())
-            m_messenger.stop();
-        else if (!m_messenger.start(Messenger::Start::AtOnce, &reply.message))
-            reply.result = ControlResult::Failed;
+        fail(m_messenger.toggle());
         break;
     case ControlAction::Stop:
         if (m_messenger.isRunning())
             m_messenger.stop();
         else
-            nothing(notRunning);
+            nothing(stopped);
         break;
     case ControlAction::Pause:
         if (m_messenger.isRunning())
-            m_messenger.pauseForSeconds(request.pauseSeconds);
+            m_messenger.pauseFor(request.pauseSeconds);
         else
-            nothing(notRunning);
+            nothing(stopped);
         break;
     case ControlAction::Resume:
         if (!m_messenger.isRunning())
-            nothing(notRunning);
-        else if (m_messenger.pauseReason() != PauseReason::Request)
+            nothing(stopped);
+        else if (m_messenger.status().pauseReason != PauseReason::Request)
             nothing(QStringLiteral("the messenger is not paused on request"));
         else
             m_messenger.resume();
@@ -49,6 +55,8 @@ ControlReply RemoteControl::handle(const ControlRequest& request)
     case ControlAction::Status:
         break;
     }
+    qCDebug(lcControl) << "request" << ControlProtocol::encodeRequest(request).trimmed() << "->"
+                       << static_cast<int>(reply.result) << reply.message;
     reply.status = m_messenger.status();
     return reply;
 }

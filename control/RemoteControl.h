@@ -4,14 +4,14 @@
 
 #include <QObject>
 
-class Messenger;
+class MessengerControl;
 
 // Carries out what a command line, a script or the session bus asks of the messenger, as the
 // badge would, and says how it went.
 class RemoteControl final : public QObject {
     Q_OBJECT
 public:
-    explicit RemoteControl(Messenger& messenger, QObject* parent = nullptr);
+    explicit RemoteControl(MessengerControl& messenger, QObject* parent = nullptr);
 
     ControlReply handle(const ControlRequest& request);
 
@@ -19,5 +19,5 @@ signals:
     void showRequested();
 
 private:
-    Messenger& m_messenger;
+    MessengerControl& m_messenger;
 };

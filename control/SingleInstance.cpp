@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "rules/Logging.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -109,18 +111,17 @@ bool SingleInstance::askRunningToShow()
     // The first instance may be a moment away from listening.
     const QDeadlineTimer deadline(3000);
     while (!deadline.hasExpired()) {
-        QString error;
-        if (send(m_folder, {ControlAction::Show, 0}, 1000, &error))
+        if (send(m_folder, {ControlAction::Show, 0}, 1000).result.ok)
             return true;
         QThread::msleep(50);
     }
     return false;
 }
 
-std::optional<ControlReply> SingleInstance::send(
-    const QString& folder, const ControlRequest& request, int timeoutMs, QString* error)
+SingleInstance::Delivery SingleInstance::send(const QString& folder, const ControlRequest& request, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    const auto failed = [](const QString& why) { return Delivery{Result::failure(why), false, {}}; };
     const QString late = QStringLiteral("the running messenger did not answer within %1 s").arg(timeoutMs / 1000.0);
     for (;;) {
         QByteArray line;
@@ -130,30 +131,32 @@ std::optional<ControlReply> SingleInstance::send(
         switch (outcome) {
         case LocalSocket::Outcome::Answered:
             if (std::optional<ControlReply> reply = ControlProtocol::decodeReply(line))
-                return reply;
-            *error = QStringLiteral("the running messenger gave an answer that could not be read");
-            return std::nullopt;
+                return {Result::success(), false, *reply};
+            return failed(QStringLiteral("the running messenger gave an answer that could not be read"));
         case LocalSocket::Outcome::TimedOut:
-            *error = late;
-            return std::nullopt;
+            return failed(late);
         case LocalSocket::Outcome::Closed:
-            *error = QStringLiteral("the running messenger closed the connection without an answer");
-            return std::nullopt;
+            return failed(QStringLiteral("the running messenger closed the connection without an answer"));
         case LocalSocket::Outcome::TooLong:
-            *error = QStringLiteral("the running messenger gave an answer too long to read");
-            return std::nullopt;
+            return failed(QStringLiteral("the running messenger gave an answer too long to read"));
+        case LocalSocket::Outcome::OtherUser:
+            qCWarning(lcControl) << "the socket in" << folder << "belongs to another user";
+            return failed(QStringLiteral("the socket %1 belongs to another user; it was not believed")
+                              .arg(QDir::toNativeSeparators(socketPathIn(folder))));
+        case LocalSocket::Outcome::Busy:
+            // Its queue is full: many asking at once. Asked again until the time is up.
+            if (deadline.hasExpired())
+                return failed(QStringLiteral("the running messenger is busy with other requests; try again"));
+            QThread::msleep(10);
+            continue;
         case LocalSocket::Outcome::NoListener:
             break;
         }
         // Nobody listens: none runs, unless one holds the lock and is about to listen.
-        if (!lockHeld(lockPathIn(folder))) {
-            *error = QString();
-            return std::nullopt;
-        }
-        if (deadline.hasExpired()) {
-            *error = late;
-            return std::nullopt;
-        }
+        if (!lockHeld(lockPathIn(folder)))
+            return {Result::failure(QStringLiteral("no messenger runs")), true, {}};
+        if (deadline.hasExpired())
+            return failed(late);
         QThread::msleep(20);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/LocalSocket.h"
 #include "rules/ControlProtocol.h"
+#include "rules/Result.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -26,9 +27,13 @@ public:
     using Handler = std::function<ControlReply(const ControlRequest&)>;
     void setRequestHandler(Handler handler) { m_handler = std::move(handler); }
 
-    // The client side: empty when no instance runs; *error says why a running one did not answer.
-    static std::optional<ControlReply> send(
-        const QString& folder, const ControlRequest& request, int timeoutMs, QString* error);
+    // What came of a request on the client side.
+    struct Delivery {
+        Result result; // failed: why no answer came
+        bool noneRuns = false; // no messenger runs at all
+        ControlReply reply; // when the result is ok
+    };
+    static Delivery send(const QString& folder, const ControlRequest& request, int timeoutMs);
 
 private:
     void serve(LocalSocket::Peer* peer);

@@ -41,7 +41,8 @@ signals:
     void connected(LocalSocket::Peer* peer);
 };
 
-enum class Outcome { Answered, NoListener, TimedOut, Closed, TooLong };
+// Busy: the listener's queue is full; OtherUser: the socket is another user's.
+enum class Outcome { Answered, NoListener, Busy, TimedOut, Closed, TooLong, OtherUser };
 
 // The client side: connects, writes the request and reads one line back (with its newline),
 // all within timeoutMs.

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +31,19 @@ bool addressFor(const QString& path, sockaddr_un& address)
 int streamSocket()
 {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+bool peerIsThisUser(int fd)
+{
+#if defined(SO_PEERCRED)
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(fd, &uid, &gid) == 0 && uid == ::getuid();
+#endif
 }
 
 class UnixPeer final : public Peer {
@@ -61,18 +75,7 @@ public:
 
     void abort() override { finish(); }
 
-    bool isThisUser() const override
-    {
-#if defined(SO_PEERCRED)
-        ucred credentials{};
-        socklen_t size = sizeof credentials;
-        return ::getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
-#else
-        uid_t uid = 0;
-        gid_t gid = 0;
-        return ::getpeereid(m_fd, &uid, &gid) == 0 && uid == ::getuid();
-#endif
-    }
+    bool isThisUser() const override { return peerIsThisUser(m_fd); }
 
 private:
     void readIn()
@@ -146,12 +149,23 @@ public:
         : m_fd(fd)
         , m_incoming(fd, QSocketNotifier::Read)
     {
+        m_resume.setSingleShot(true);
+        m_resume.setInterval(250);
+        connect(&m_resume, &QTimer::timeout, this, [this] { m_incoming.setEnabled(true); });
         connect(&m_incoming, &QSocketNotifier::activated, this, [this] {
             for (;;) {
                 const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (peer < 0)
-                    return;
-                emit connected(new UnixPeer(peer));
+                if (peer >= 0) {
+                    emit connected(new UnixPeer(peer));
+                    continue;
+                }
+                // Out of descriptors the connection stays queued and the notifier fires at once
+                // again: a short rest, not a spin, until idle peers have been dropped.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    m_incoming.setEnabled(false);
+                    m_resume.start();
+                }
+                return;
             }
         });
     }
@@ -160,6 +174,7 @@ public:
 private:
     int m_fd;
     QSocketNotifier m_incoming;
+    QTimer m_resume;
 };
 
 } // namespace
@@ -177,7 +192,7 @@ std::unique_ptr<Server> Server::listen(const QString& path)
     const mode_t mask = ::umask(077);
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::umask(mask);
-    if (!bound || ::listen(fd, 16) != 0) {
+    if (!bound || ::listen(fd, SOMAXCONN) != 0) {
         ::close(fd);
         return nullptr;
     }
@@ -198,7 +213,11 @@ Outcome exchange(const QString& path, const QByteArray& request, int timeoutMs, 
         return outcome;
     };
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
-        return done(errno == EAGAIN ? Outcome::TimedOut : Outcome::NoListener);
+        return done(errno == EAGAIN ? Outcome::Busy : Outcome::NoListener);
+    // Whoever made the socket answers only if it is this user: another user's listener in its
+    // place must not be believed.
+    if (!peerIsThisUser(fd))
+        return done(Outcome::OtherUser);
     const QDeadlineTimer deadline(timeoutMs);
     const auto wait = [fd, &deadline](short events) {
         pollfd watched{fd, events, 0};

@@ -1,5 +1,7 @@
 #include "Autostart.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,17 +53,17 @@ QByteArray entry(const QString& executable)
                             "X-GNOME-Autostart-enabled=true\n");
 }
 
-SettingsFile::Result enable(const QString& entryPath, const QString& executable)
+Result enable(const QString& entryPath, const QString& executable)
 {
-    return SettingsFile::write(entryPath, entry(executable));
+    return SafeFile::write(entryPath, entry(executable));
 }
 
-SettingsFile::Result disable(const QString& entryPath)
+Result disable(const QString& entryPath)
 {
     QFile entry(entryPath);
     if (entry.exists() && !entry.remove())
-        return {false, entry.errorString()};
-    return {true, {}};
+        return Result::failure(entry.errorString());
+    return Result::success();
 }
 
 } // namespace Autostart

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsFile.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -9,8 +9,8 @@
 namespace Autostart {
 
 bool isEnabled(const QString& entryPath);
-SettingsFile::Result enable(const QString& entryPath, const QString& executable);
-SettingsFile::Result disable(const QString& entryPath);
+Result enable(const QString& entryPath, const QString& executable);
+Result disable(const QString& entryPath);
 
 // The entry's text, with the executable quoted for the Exec key.
 QByteArray entry(const QString& executable);

@@ -57,7 +57,8 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     if (sentence.isString())
         status.lastSentence = sentence.toString();
     const QJsonValue next = object.value(QStringLiteral("nextFlashInSeconds"));
-    if (next.isDouble())
+    // A number beyond a year is nobody's answer; casting it would be undefined.
+    if (next.isDouble() && next.toDouble() >= 0 && next.toDouble() <= 366.0 * 24 * 3600)
         status.nextFlashMs = static_cast<qint64>(next.toDouble()) * 1000;
     return status;
 }
@@ -66,13 +67,17 @@ MessengerStatus statusFromObject(const QJsonObject& object)
 
 std::optional<qint64> parseDuration(const QString& text)
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,9})([smh]?)$"));
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,9})([smhd]?)$"));
     const QRegularExpressionMatch match = shape.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
     const qint64 count = match.captured(1).toLongLong();
     const QString unit = match.captured(2);
-    const qint64 seconds = unit == QLatin1String("s") ? count : unit == QLatin1String("h") ? count * 3600 : count * 60;
+    const qint64 unitSeconds = unit == QLatin1String("s") ? 1
+        : unit == QLatin1String("h")                      ? 3600
+        : unit == QLatin1String("d")                      ? 24 * 3600
+                                                          : 60;
+    const qint64 seconds = count * unitSeconds;
     if (seconds < 1 || seconds > MaxPauseSeconds)
         return std::nullopt;
     return seconds;
@@ -149,19 +154,8 @@ QString statusText(const MessengerStatus& status, const QDateTime& now)
 {
     if (!status.running)
         return QStringLiteral("stopped");
-    switch (status.paused() ? status.pauseReason : PauseReason::None) {
-    case PauseReason::Request: {
-        const QDateTime& until = status.pausedUntil;
-        const QString format
-            = until.date() == now.date() ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm");
-        return QStringLiteral("paused until %1").arg(until.toString(format));
-    }
-    case PauseReason::Locked:
-    case PauseReason::FullScreen:
-        return pauseConditionText(status.pauseReason);
-    case PauseReason::None:
-        break;
-    }
+    if (status.paused())
+        return pauseText(status.pauseReason, status.pausedUntil, now);
     if (!status.nextFlashMs)
         return QStringLiteral("running, no flash at this time of day");
     return QStringLiteral("running, next flash in %1 s").arg((*status.nextFlashMs + 999) / 1000);

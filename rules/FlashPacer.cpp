@@ -27,13 +27,13 @@ FlashPacer::FlashPacer(QObject* parent)
 
 void FlashPacer::setRefreshClock(RefreshClock* clock)
 {
-    if (m_clock)
-        disconnect(m_clock, nullptr, this, nullptr);
-    m_clock = clock;
+    if (m_refreshClock)
+        disconnect(m_refreshClock, nullptr, this, nullptr);
+    m_refreshClock = clock;
     m_haveBaseline = false;
     m_recent.clear();
-    if (m_clock)
-        connect(m_clock, &RefreshClock::refreshed, this, &FlashPacer::refreshed);
+    if (m_refreshClock)
+        connect(m_refreshClock, &RefreshClock::refreshed, this, &FlashPacer::refreshed);
 }
 
 double FlashPacer::periodMs() const
@@ -49,7 +49,7 @@ void FlashPacer::flash(int displayMs)
         return;
     m_displayMs = displayMs;
     m_frames = 0;
-    m_onClock = m_clock != nullptr;
+    m_onClock = m_refreshClock != nullptr;
     if (!m_onClock) {
         show();
         return;
@@ -67,8 +67,8 @@ void FlashPacer::flash(int displayMs)
 
 void FlashPacer::ask(quint64 count)
 {
-    m_askedUs = m_clock->nowUs();
-    m_clock->requestRefresh(count);
+    m_askedUs = m_refreshClock->nowUs();
+    m_refreshClock->requestRefresh(count);
 }
 
 void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
@@ -121,13 +121,13 @@ quint64 FlashPacer::nextRefresh() const
     if (lastUs == 0)
         return 0;
     const double periodUs = m_measuredPeriodMs * 1000;
-    const double ahead = static_cast<double>(m_clock->nowUs() - lastUs) + periodUs / 2 + MarginMs * 1000;
+    const double ahead = static_cast<double>(m_refreshClock->nowUs() - lastUs) + periodUs / 2 + MarginMs * 1000;
     return last + static_cast<quint64>(std::max(1.0, std::ceil(ahead / periodUs)));
 }
 
 int FlashPacer::msUntilAfter(qint64 refreshUs) const
 {
-    const qint64 ahead = refreshUs - m_clock->nowUs();
+    const qint64 ahead = refreshUs - m_refreshClock->nowUs();
     return (ahead > 0 ? static_cast<int>((ahead + 999) / 1000) : 0) + MarginMs;
 }
 
@@ -210,7 +210,7 @@ void FlashPacer::drawn()
     m_safety.start(static_cast<int>(std::ceil((m_frames + 1) * period)));
     // Seen from the first refresh after the drawing; hidden just after the last of its frames. A
     // time base we cannot compare with means drawn before the next refresh, as it nearly always is.
-    const qint64 now = m_clock->nowUs();
+    const qint64 now = m_refreshClock->nowUs();
     const quint64 last
         = now - m_anchorUs < 1000000 ? FrameTiming::refreshAt(m_anchorCount, m_anchorUs, period, now) : m_anchorCount;
     m_endCount = last + static_cast<quint64>(m_frames);

@@ -76,7 +76,7 @@ private:
     quint64 nextRefresh() const;
 
     MessageDisplay* m_display = nullptr;
-    RefreshClock* m_clock = nullptr;
+    RefreshClock* m_refreshClock = nullptr;
     State m_state = State::Idle;
     int m_displayMs = 0;
     int m_frames = 0;

@@ -1,17 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
+#include <QObject>
 
-// What the scheduler needs of the message bar.
-class MessageDisplay {
+// What the scheduler needs of the message bars.
+class MessageDisplay : public QObject {
+    Q_OBJECT
 public:
-    virtual ~MessageDisplay() = default;
+    using QObject::QObject;
+
     virtual void showMessage() = 0;
     virtual void hideMessage() = 0;
     // The reported refresh rate of the screen the message shows on, in hertz; 0 when unknown.
     virtual double refreshRate() const { return 0; }
 
-    // Set by the scheduler; the display calls it once the shown bar is really drawn on screen,
-    // so that the display time counts from what the user can see.
-    std::function<void()> onDrawn;
+signals:
+    // The shown message is really drawn on screen, so the display time counts from what the
+    // user can see.
+    void drawn();
 };

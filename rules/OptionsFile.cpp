@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionsFile.h"
+
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
+#include <QList>
+#include <optional>
 
 namespace OptionsFile {
 namespace {
@@ -18,26 +24,129 @@ const QStringList SourceNames{QStringLiteral("single"), QStringLiteral("list")};
 const QStringList OrderNames{QStringLiteral("in-turn"), QStringLiteral("shuffle")};
 const QStringList ShowOnNames{QStringLiteral("primary"), QStringLiteral("pointer"), QStringLiteral("all")};
 
-void badValue(
-    const QSettings& settings, const QString& key, const QString& wanted, const QString& used, QStringList* problems)
+// One line of the file as it was read: a key's line knows its section and key.
+struct Line {
+    QByteArray bytes;
+    QString section;
+    QString key; // empty: a comment, blank, section or unreadable line
+};
+
+QString unquoted(const QString& raw)
 {
-    if (problems)
-        problems->append(QStringLiteral("%1 is \"%2\", which is not %3; %4 is used.")
-                             .arg(key, settings.value(key).toString(), wanted, used));
+    const QString value = raw.trimmed();
+    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) || !value.endsWith(QLatin1Char('"')))
+        return value;
+    QString out;
+    for (qsizetype i = 1; i < value.size() - 1; ++i) {
+        QChar c = value[i];
+        if (c == QLatin1Char('\\') && i + 1 < value.size() - 1) {
+            c = value[++i];
+            if (c == QLatin1Char('n'))
+                c = QLatin1Char('\n');
+            else if (c == QLatin1Char('t'))
+                c = QLatin1Char('\t');
+        }
+        out += c;
+    }
+    return out;
 }
 
-// One of names, as the enum's index.
-template <typename Enum>
-Enum readChoice(
-    const QSettings& settings, const QString& key, const QStringList& names, Enum fallback, QStringList* problems)
+QString quotedIfNeeded(const QString& value)
 {
-    if (!settings.contains(key))
+    static const QString special = QStringLiteral("\"\\");
+    bool quote = value != value.trimmed();
+    for (QChar c : value)
+        quote = quote || special.contains(c) || c < QLatin1Char(' ');
+    if (!quote)
+        return value;
+    QString out = QStringLiteral("\"");
+    for (QChar c : value) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+QList<Line> splitLines(const QByteArray& bytes)
+{
+    QList<Line> lines;
+    QString section;
+    QByteArray text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    for (const QByteArray& raw : text.split('\n')) {
+        Line line{raw, section, {}};
+        const QString content = QString::fromUtf8(raw).trimmed();
+        if (content.startsWith(QLatin1Char('[')) && content.endsWith(QLatin1Char(']'))) {
+            section = content.mid(1, content.size() - 2).trimmed();
+            line.section = section;
+        } else if (!content.isEmpty() && !content.startsWith(QLatin1Char(';'))
+            && !content.startsWith(QLatin1Char('#'))) {
+            const qsizetype equals = content.indexOf(QLatin1Char('='));
+            if (equals > 0 && !section.isEmpty())
+                line.key = section + QLatin1Char('/') + content.left(equals).trimmed();
+        }
+        lines.append(line);
+    }
+    // A final line break leaves an empty last piece, which is not a line of its own.
+    if (!lines.isEmpty() && lines.last().bytes.isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QHash<QString, QString> valuesOf(const QList<Line>& lines)
+{
+    QHash<QString, QString> values;
+    for (const Line& line : lines) {
+        if (line.key.isEmpty())
+            continue;
+        const QString content = QString::fromUtf8(line.bytes);
+        values.insert(line.key, unquoted(content.mid(content.indexOf(QLatin1Char('=')) + 1)));
+    }
+    return values;
+}
+
+void badValue(
+    const QString& key, const QString& value, const QString& wanted, const QString& used, QStringList* problems)
+{
+    if (problems)
+        problems->append(
+            QStringLiteral("%1 is \"%2\", which is not %3; %4 is used.").arg(key, value.left(80), wanted, used));
+}
+
+template <typename Enum>
+Enum readChoice(const QHash<QString, QString>& values, const QString& key, const QStringList& names, Enum fallback,
+    QStringList* problems)
+{
+    if (!values.contains(key))
         return fallback;
-    const qsizetype index = names.indexOf(settings.value(key).toString().trimmed().toLower());
+    const qsizetype index = names.indexOf(values[key].trimmed().toLower());
     if (index >= 0)
         return static_cast<Enum>(index);
-    badValue(settings, key, QStringLiteral("one of ") + names.join(QStringLiteral(", ")),
+    badValue(key, values[key], QStringLiteral("one of ") + names.join(QStringLiteral(", ")),
         names[static_cast<int>(fallback)], problems);
+    return fallback;
+}
+
+bool readFlag(const QHash<QString, QString>& values, const QString& key, bool fallback, QStringList* problems)
+{
+    if (!values.contains(key))
+        return fallback;
+    const QString value = values[key].trimmed().toLower();
+    if (value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("false"))
+        return false;
+    if (problems)
+        problems->append(
+            QStringLiteral("%1 is \"%2\", which is neither true nor false; %3 is used.")
+                .arg(key, values[key].left(80), fallback ? QStringLiteral("true") : QStringLiteral("false")));
     return fallback;
 }
 
@@ -47,80 +156,101 @@ QString choiceName(const QStringList& names, Enum value)
     return names[static_cast<int>(value)];
 }
 
-bool readFlag(const QSettings& settings, const QString& key, bool fallback, QStringList* problems)
-{
-    if (!settings.contains(key))
-        return fallback;
-    const QString value = settings.value(key).toString().trimmed().toLower();
-    if (value == QLatin1String("true"))
-        return true;
-    if (value == QLatin1String("false"))
-        return false;
-    if (problems)
-        problems->append(
-            QStringLiteral("%1 is \"%2\", which is neither true nor false; %3 is used.")
-                .arg(key, settings.value(key).toString(), fallback ? QStringLiteral("true") : QStringLiteral("false")));
-    return fallback;
-}
-
 } // namespace
 
-Options read(const QString& path, QStringList* problems)
+Options parse(const QByteArray& bytes, QStringList* problems)
 {
+    const QHash<QString, QString> values = valuesOf(splitLines(bytes));
     Options options;
-    if (!QFileInfo(path).isFile())
-        return options;
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        if (problems)
-            problems->append(QStringLiteral("The options file %1 could not be read; the defaults are used.")
-                                 .arg(QDir::toNativeSeparators(path)));
-        return options;
-    }
-    options.pauseOverFullScreen = readFlag(settings, PauseOverFullScreen, options.pauseOverFullScreen, problems);
-    options.sentenceSource = readChoice(settings, SentencesSource, SourceNames, options.sentenceSource, problems);
-    options.sentenceOrder = readChoice(settings, SentencesOrder, OrderNames, options.sentenceOrder, problems);
-    options.sentencesFile = settings.value(SentencesFile).toString().trimmed();
-    options.showOn = readChoice(settings, ScreensShowOn, ShowOnNames, options.showOn, problems);
-    if (settings.contains(ScheduleDays)) {
-        // QSettings reads an unquoted list with commas as a list of strings.
-        const QVariant value = settings.value(ScheduleDays);
-        const QString text
-            = value.canConvert<QStringList>() ? value.toStringList().join(QLatin1Char(',')) : value.toString();
-        if (const std::optional<Weekdays::Mask> days = Weekdays::fromText(text))
+    options.pauseOverFullScreen = readFlag(values, PauseOverFullScreen, options.pauseOverFullScreen, problems);
+    options.sentenceSource = readChoice(values, SentencesSource, SourceNames, options.sentenceSource, problems);
+    options.sentenceOrder = readChoice(values, SentencesOrder, OrderNames, options.sentenceOrder, problems);
+    options.sentencesFile = values.value(SentencesFile).trimmed();
+    options.showOn = readChoice(values, ScreensShowOn, ShowOnNames, options.showOn, problems);
+    if (values.contains(ScheduleDays)) {
+        if (const std::optional<Weekdays::Mask> days = Weekdays::fromText(values[ScheduleDays]))
             options.days = *days;
         else
-            badValue(settings, ScheduleDays, QStringLiteral("a list of days such as mon,tue,wed"),
+            badValue(ScheduleDays, values[ScheduleDays], QStringLiteral("a list of days such as mon,tue,wed"),
                 Weekdays::toText(options.days), problems);
     }
     return options;
 }
 
-QString write(const QString& path, const Options& options)
+Options read(const QString& path, QStringList* problems)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot create the folder %1")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    // QSettings keeps the keys it read and replaces the file through a temporary one. A file it
-    // cannot parse is left as it is rather than rewritten without what it could not read.
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError)
-        return QStringLiteral("its contents are damaged, so it was left as it is");
-    settings.setValue(
-        PauseOverFullScreen, options.pauseOverFullScreen ? QStringLiteral("true") : QStringLiteral("false"));
-    settings.setValue(SentencesSource, choiceName(SourceNames, options.sentenceSource));
-    settings.setValue(SentencesOrder, choiceName(OrderNames, options.sentenceOrder));
-    if (options.sentencesFile.isEmpty())
-        settings.remove(SentencesFile);
-    else
-        settings.setValue(SentencesFile, options.sentencesFile);
-    settings.setValue(ScheduleDays, Weekdays::toText(options.days).split(QLatin1Char(',')));
-    settings.setValue(ScreensShowOn, choiceName(ShowOnNames, options.showOn));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return settings.status() == QSettings::AccessError ? QStringLiteral("it cannot be written")
-                                                           : QStringLiteral("its contents are damaged");
-    return {};
+    QByteArray bytes;
+    const Result result = SafeFile::read(path, MaxReadBytes, bytes);
+    if (!result.ok) {
+        // No file is the usual case: the defaults, nothing to say.
+        if (problems && QFileInfo::exists(path))
+            problems->append(QStringLiteral("The options file %1 could not be read (%2); the defaults are used.")
+                                 .arg(QDir::toNativeSeparators(path), result.error));
+        return {};
+    }
+    return parse(bytes, problems);
+}
+
+QByteArray update(const QByteArray& bytes, const Options& options)
+{
+    const QList<std::pair<QString, QString>> wanted{
+        {PauseOverFullScreen, options.pauseOverFullScreen ? QStringLiteral("true") : QStringLiteral("false")},
+        {SentencesSource, choiceName(SourceNames, options.sentenceSource)},
+        {SentencesOrder, choiceName(OrderNames, options.sentenceOrder)},
+        {SentencesFile, options.sentencesFile},
+        {ScheduleDays, Weekdays::toText(options.days)},
+        {ScreensShowOn, choiceName(ShowOnNames, options.showOn)},
+    };
+    QList<Line> lines = splitLines(bytes);
+    for (const auto& [key, value] : wanted) {
+        const QString section = key.section(QLatin1Char('/'), 0, 0);
+        const QString name = key.section(QLatin1Char('/'), 1);
+        const QByteArray text = (name + QLatin1Char('=') + quotedIfNeeded(value)).toUtf8();
+        // An empty file name means the default place: no line at all.
+        const bool keep = !(key == SentencesFile && value.isEmpty());
+        bool done = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].key != key)
+                continue;
+            if (keep && !done)
+                lines[i].bytes = text;
+            else
+                lines.removeAt(i--);
+            done = true;
+        }
+        if (done || !keep)
+            continue;
+        // After the section's last line, or in a new section at the end.
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].section == section && (!lines[i].key.isEmpty() || at < 0))
+                at = i;
+        if (at < 0) {
+            if (!lines.isEmpty() && !lines.last().bytes.trimmed().isEmpty())
+                lines.append({QByteArray(), QString(), QString()});
+            lines.append({'[' + section.toUtf8() + ']', section, QString()});
+            at = lines.size() - 1;
+        }
+        lines.insert(at + 1, {text, section, key});
+    }
+    QByteArray out;
+    for (const Line& line : lines)
+        out += line.bytes + '\n';
+    return out;
+}
+
+Result write(const QString& path, const Options& options)
+{
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        // What cannot be read is not rewritten without it.
+        const Result read = SafeFile::read(path, MaxReadBytes + 1, bytes);
+        if (!read.ok)
+            return read;
+        if (bytes.size() > MaxReadBytes)
+            return Result::failure(QStringLiteral("it is larger than an options file can be, so it was left as it is"));
+    }
+    return SafeFile::write(path, update(bytes, options));
 }
 
 } // namespace OptionsFile

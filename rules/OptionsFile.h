@@ -1,36 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Weekdays.h"
+#include "Options.h"
+#include "Result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Where the sentence of a flash comes from.
-enum class SentenceSource { Single, List };
-enum class SentenceOrdering { InTurn, Shuffle };
-// Which screens the bar shows on.
-enum class ShowOn { Primary, Pointer, All };
-
-// What goes beyond the ten-line settings file, in an INI file of its own. Every option starts at
-// the behaviour the program has without it.
-struct Options {
-    bool pauseOverFullScreen = false;
-    SentenceSource sentenceSource = SentenceSource::Single;
-    SentenceOrdering sentenceOrder = SentenceOrdering::InTurn;
-    QString sentencesFile; // empty: the default place
-    Weekdays::Mask days = Weekdays::Every;
-    ShowOn showOn = ShowOn::Primary;
-
-    friend bool operator==(const Options&, const Options&) = default;
-};
-
+// The options file: INI sections and keys. The program rewrites only the lines of the keys it
+// sets; comments, blank lines, other keys and lines it cannot read stay as they were.
 namespace OptionsFile {
 
-// A missing file means the defaults; a damaged one or a bad value means the default for what is
-// damaged, with a message for each.
-Options read(const QString& path, QStringList* problems = nullptr);
+// Larger files are read only this far.
+inline constexpr qint64 MaxReadBytes = 256 * 1024;
 
-// Rewrites the file in one step, keeping keys it does not know. Empty on success, else the reason.
-QString write(const QString& path, const Options& options);
+// A missing file means the defaults; a bad value means the default for that key, with a message
+// for each.
+Options read(const QString& path, QStringList* problems = nullptr);
+Options parse(const QByteArray& bytes, QStringList* problems = nullptr);
+
+// The file's bytes with these options set in them.
+QByteArray update(const QByteArray& bytes, const Options& options);
+
+// Rewrites the file in one step, keeping what it does not know.
+Result write(const QString& path, const Options& options);
 
 } // namespace OptionsFile

@@ -17,12 +17,21 @@ QString pauseReasonName(PauseReason reason)
     return {};
 }
 
-QString pauseConditionText(PauseReason reason)
+QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& now)
 {
-    if (reason == PauseReason::Locked)
+    switch (reason) {
+    case PauseReason::Request: {
+        const QString format
+            = until.date() == now.date() ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm");
+        return QStringLiteral("paused until %1").arg(until.toString(format));
+    }
+    case PauseReason::Locked:
         return QStringLiteral("paused while the screen is locked");
-    if (reason == PauseReason::FullScreen)
+    case PauseReason::FullScreen:
         return QStringLiteral("paused over a full-screen window");
+    case PauseReason::None:
+        break;
+    }
     return {};
 }
 

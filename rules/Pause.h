@@ -8,9 +8,9 @@
 enum class PauseReason { None, Request, Locked, FullScreen };
 
 QString pauseReasonName(PauseReason reason); // "request", "locked", "fullscreen", or empty
-// "paused while the screen is locked", "paused over a full-screen window"; empty for the others,
-// whose text tells when the pause ends.
-QString pauseConditionText(PauseReason reason);
+// For a person: "paused until 14:30" (a date when it ends on another day), "paused while the
+// screen is locked", "paused over a full-screen window"; empty when not paused.
+QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& now);
 
 // A pause the user asked for.
 class RequestedPause {

@@ -16,11 +16,6 @@ bool countTick(qint16& tickCount, qint16 intervalSeconds)
     return false;
 }
 
-QString timeText(const QTime& time)
-{
-    return QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
-}
-
 bool timeOfDayAllows(const AppliedSettings& settings, const ChoiceTables& tables, const QTime& now)
 {
     if (settings.wholeDay)
@@ -28,8 +23,11 @@ bool timeOfDayAllows(const AppliedSettings& settings, const ChoiceTables& tables
     if (settings.fromHourIndex < 0 || settings.fromHourIndex >= tables.hourCount || settings.toHourIndex < 0
         || settings.toHourIndex >= tables.hourCount)
         return false;
-    const QString text = timeText(now);
-    return tables.fromTimes[settings.fromHourIndex] < text && text < tables.toTimes[settings.toHourIndex];
+    // To the second, as the clock's "HH:MM:SS" text reads it.
+    const QTime second(now.hour(), now.minute(), now.second());
+    const QString format = QStringLiteral("HH:mm:ss");
+    return QTime::fromString(tables.fromTimes[settings.fromHourIndex], format) < second
+        && second < QTime::fromString(tables.toTimes[settings.toHourIndex], format);
 }
 
 bool nextDayAllows(const AppliedSettings& settings, const QDate& startDate, const QDate& today)

@@ -12,9 +12,7 @@ namespace ScheduleRules {
 // Counts one tick; true when the count has passed the interval (and was reset).
 bool countTick(qint16& tickCount, qint16 intervalSeconds);
 
-// "HH:MM:SS", 24-hour clock, compared character by character with the hour tables.
-QString timeText(const QTime& time);
-
+// Strictly between the start and end hours, to the second; no wrap past midnight.
 bool timeOfDayAllows(const AppliedSettings& settings, const ChoiceTables& tables, const QTime& now);
 bool nextDayAllows(const AppliedSettings& settings, const QDate& startDate, const QDate& today);
 

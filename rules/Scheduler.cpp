@@ -1,6 +1,8 @@
 #include "Scheduler.h"
 
 #include "Clock.h"
+#include "FlashGate.h"
+#include "Logging.h"
 #include "MessageDisplay.h"
 #include "ScheduleRules.h"
 #include "Settings.h"
@@ -9,8 +11,13 @@ Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables
     : QObject(parent)
     , m_settings(settings)
     , m_tables(tables)
-    , m_clock(clock)
+    , m_wallClock(clock)
 {
+    m_pacer.setShowCheck([this] { return !m_gate || !m_gate->decidePauseAtShow(); },
+        [this] {
+            if (m_gate)
+                m_gate->showComing();
+        });
     // Coarse timers round 910 ms to 900 ms and drift; precise ones keep the period.
     m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
     m_tickTimer.setTimerType(Qt::PreciseTimer);
@@ -21,11 +28,11 @@ Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables
 void Scheduler::setDisplay(MessageDisplay* display)
 {
     if (m_display)
-        m_display->onDrawn = nullptr;
+        disconnect(m_display, nullptr, this, nullptr);
     m_display = display;
     m_pacer.setDisplay(display);
     if (m_display)
-        m_display->onDrawn = [this] { m_pacer.drawn(); };
+        connect(m_display, &MessageDisplay::drawn, &m_pacer, &FlashPacer::drawn);
 }
 
 void Scheduler::tick()
@@ -34,33 +41,33 @@ void Scheduler::tick()
         dueTick();
 }
 
+bool Scheduler::rulesAllowNow() const
+{
+    const QDate today = m_wallClock.today();
+    return ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_wallClock.timeOfDay())
+        && ScheduleRules::nextDayAllows(m_settings, m_startDate, today) && Weekdays::allows(m_days, today);
+}
+
 void Scheduler::dueTick()
 {
-    if (m_dueTickHook)
-        m_dueTickHook();
-
+    if (m_gate)
+        m_gate->dueTickBegins();
     if (!ScheduleRules::timingUsable(m_settings))
         return;
-    if (m_pauseCheck && m_pauseCheck() != PauseReason::None)
+    if (m_gate && m_gate->decidePauseAtDueTick())
         return;
-    if (!ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay()))
+    if (!rulesAllowNow()) {
+        qCDebug(lcFlash) << "due tick outside the hours or days";
         return;
-    if (!ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today()))
-        return;
-    if (!Weekdays::allows(m_days, m_clock.today()))
-        return;
-
-    if (m_beforeFlash)
-        m_beforeFlash();
+    }
+    if (m_gate)
+        m_gate->flashBegins();
     m_pacer.flash(m_settings.displayTimeMs);
 }
 
 std::optional<qint64> Scheduler::msecsToNextFlash() const
 {
-    if (!m_tickTimer.isActive() || m_held || !ScheduleRules::timingUsable(m_settings)
-        || !ScheduleRules::timeOfDayAllows(m_settings, m_tables, m_clock.timeOfDay())
-        || !ScheduleRules::nextDayAllows(m_settings, m_startDate, m_clock.today())
-        || !Weekdays::allows(m_days, m_clock.today()))
+    if (!m_tickTimer.isActive() || m_held || !ScheduleRules::timingUsable(m_settings) || !rulesAllowNow())
         return std::nullopt;
     // The tick that takes the count past the interval is due.
     const qint64 ticks = std::max<qint64>(1, qint64(m_settings.intervalSeconds) + 1 - m_tickCount);

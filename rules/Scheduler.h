@@ -7,10 +7,10 @@
 #include <QDate>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
 class Clock;
+class FlashGate;
 class MessageDisplay;
 class RefreshClock;
 struct AppliedSettings;
@@ -29,18 +29,8 @@ public:
     void setDisplay(MessageDisplay* display);
     // Where the display's refreshes can be counted; null for timers only.
     void setRefreshClock(RefreshClock* clock) { m_pacer.setRefreshClock(clock); }
-    // Run first on every due tick that is not held.
-    void setDueTickHook(std::function<void()> hook) { m_dueTickHook = std::move(hook); }
-    // Asked on every due tick, after the hook: a reason to pause means no flash (and no raise).
-    void setPauseCheck(std::function<PauseReason()> check) { m_pauseCheck = std::move(check); }
-    // Asked once the flash is about to show (after its refresh came): a reason to pause calls it
-    // off. `prepare` runs a couple of milliseconds before.
-    void setShowCheck(std::function<PauseReason()> check, std::function<void()> prepare = {})
-    {
-        m_pacer.setShowCheck([check = std::move(check)] { return check() == PauseReason::None; }, std::move(prepare));
-    }
-    // Run just before a flash, to choose what it shows.
-    void setBeforeFlash(std::function<void()> hook) { m_beforeFlash = std::move(hook); }
+    // Asked around every flash; null: nothing holds flashes back.
+    void setGate(FlashGate* gate) { m_gate = gate; }
     // The days of the week that flash, beside the hours and the next-day rule.
     void setDays(Weekdays::Mask days) { m_days = days; }
 
@@ -66,16 +56,18 @@ public:
     std::optional<qint64> msecsToNextFlash() const;
 
     QTimer& tickTimer() { return m_tickTimer; }
+    bool isStarted() const { return m_tickTimer.isActive(); }
     FlashPacer& pacer() { return m_pacer; }
 
 private:
+    // The hours, the next-day rule and the days, as they stand now.
+    bool rulesAllowNow() const;
+
     const AppliedSettings& m_settings;
     const ChoiceTables& m_tables;
-    const Clock& m_clock;
+    const Clock& m_wallClock;
     MessageDisplay* m_display = nullptr;
-    std::function<void()> m_dueTickHook;
-    std::function<PauseReason()> m_pauseCheck;
-    std::function<void()> m_beforeFlash;
+    FlashGate* m_gate = nullptr;
     Weekdays::Mask m_days = Weekdays::Every;
     QTimer m_tickTimer;
     FlashPacer m_pacer;

@@ -1,11 +1,12 @@
 #include "SentenceList.h"
 
 #include "RandomSource.h"
+#include "SafeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 SentenceList SentenceList::parse(const QByteArray& bytes)
 {
@@ -25,7 +26,7 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        if (line.size() > MaxLength) {
+        if (line.size() > MaxLength && visibleLength(line) > MaxLength) {
             list.problem = QStringLiteral("line %1 is longer than %2 characters").arg(i + 1).arg(MaxLength);
             list.sentences.clear();
             return list;
@@ -40,20 +41,30 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
 SentenceList SentenceList::read(const QString& path)
 {
     SentenceList list;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        list.problem = QFileInfo::exists(path) ? QStringLiteral("it is not a file") : QStringLiteral("it is missing");
+    if (!QFileInfo::exists(path)) {
+        list.problem = QStringLiteral("it is missing");
         return list;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        list.problem = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    QByteArray bytes;
+    if (const Result read = SafeFile::read(path, MaxFileBytes + 1, bytes); !read.ok) {
+        list.problem = QStringLiteral("it cannot be read: %1").arg(read.error);
         return list;
     }
-    if (file.size() > MaxFileBytes) {
+    if (bytes.size() > MaxFileBytes) {
         list.problem = QStringLiteral("it is larger than 1 MiB");
         return list;
     }
-    return parse(file.read(MaxFileBytes + 1));
+    return parse(bytes);
+}
+
+int SentenceList::visibleLength(const QString& text)
+{
+    // As a person counts them: a flag or a family emoji is one character, not four code points.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
 }
 
 SentenceOrder::SentenceOrder(RandomSource& random)

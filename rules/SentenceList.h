@@ -9,7 +9,7 @@ class RandomSource;
 // The user's own sentences: a UTF-8 text file, one sentence a line; blank lines and lines
 // starting with '#' are left out.
 struct SentenceList {
-    static constexpr int MaxLength = 80; // as the settings window's sentence
+    static constexpr int MaxLength = 80; // as the settings window's sentence, counted as seen
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     QStringList sentences;
@@ -21,6 +21,8 @@ struct SentenceList {
 
     static SentenceList parse(const QByteArray& bytes);
     static SentenceList read(const QString& path);
+    // Characters as a person sees them (grapheme clusters).
+    static int visibleLength(const QString& text);
 };
 
 // Which sentence comes next: in the list's order, or shuffled with none repeated before every

@@ -1,11 +1,11 @@
 #include "SettingsFile.h"
 
+#include "SafeFile.h"
 #include "Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <optional>
@@ -199,36 +199,12 @@ int decode(const QByteArray& bytes, QString& text, AppliedSettings& a)
 
 Result read(const QString& path, QByteArray& bytes)
 {
-    // Only a regular file: a FIFO or device would block or never end.
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {false, info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
-    bytes = file.read(MaxReadBytes);
-    return {true, {}};
+    return SafeFile::read(path, MaxReadBytes, bytes);
 }
 
 Result write(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return {
-            false, QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()))};
-    if (info.isDir())
-        return {false, QStringLiteral("a folder of that name is in the way")};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    return SafeFile::write(path, bytes);
 }
 
 bool isMissingOrEmpty(const QString& path)

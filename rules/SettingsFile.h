@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,11 +19,6 @@ QByteArray encode(const QString& text, const AppliedSettings& settings);
 // Reads the values in line order, storing each as it is read. Returns how many were read:
 // fewer than ValueCount means the file ended early or the next value had the wrong form.
 int decode(const QByteArray& bytes, QString& text, AppliedSettings& settings);
-
-struct Result {
-    bool ok = false;
-    QString error;
-};
 
 // Reads at most MaxReadBytes of a regular file.
 Result read(const QString& path, QByteArray& bytes);

@@ -44,7 +44,7 @@ set -euo pipefail
 . tests/window/lib.sh
 export XDG_CONFIG_HOME=$(mktemp -d)
 /usr/bin/tavrinel-messenger & TEST_PIDS+=($!)
-wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the installed program showed no window"
+wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the installed program showed no window"
 echo "installed program showed its settings window"
 /usr/bin/tavrinel-messenger --start >/dev/null || fail "the installed program's --start failed"
 [ "$(/usr/bin/tavrinel-messenger --stop)" = stopped ] || fail "the installed program's --stop failed"

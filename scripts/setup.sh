@@ -14,7 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
     # outside, and the libraries of the X client that watches the bar.
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
     # A Wayland compositor for the session without XWayland.
-    packages+=(weston trayer)
+    packages+=(weston xwayland trayer)
     # Screen lockers and window tools for the tests of where the bar must not show.
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # A session bus and a client of it for the D-Bus interface.

@@ -63,7 +63,7 @@ struct WindowFixture {
     RandomSource random{1};
     const ChoiceTables tables = buildChoiceTables();
     SettingsWindow window{tables, random};
-    Messenger messenger{window, tables, clock, random, nullptr, path};
+    Messenger messenger{window, tables, clock, random, nullptr, path, dir.filePath("tavrinel-sentences.txt")};
 
     QLabel* titleLabel = childNamed<QLabel>(&window, "titleLabel");
     QLabel* subtitleLabel = childNamed<QLabel>(&window, "subtitleLabel");

@@ -55,7 +55,7 @@ private slots:
         QFile blocker(dir.filePath("autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SettingsFile::Result r = Autostart::enable(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
+        const Result r = Autostart::enable(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
     }

@@ -127,6 +127,13 @@ private slots:
         QVERIFY(f.messenger.isRunning());
         QCOMPARE(f.window.isVisible(), face);
         QVERIFY(badge->isVisible());
+
+        // A minimized window comes back too.
+        f.window.show();
+        f.window.showMinimized();
+        QVERIFY(f.window.isMinimized());
+        QTest::mouseDClick(badge, Qt::LeftButton, {}, where);
+        QCOMPARE(f.window.isMinimized(), !face);
     }
 
     void dragging_data()

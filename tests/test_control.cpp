@@ -21,7 +21,10 @@ private slots:
         QTest::newRow("past a week") << "604801s" << qint64(-1);
         QTest::newRow("zero") << "0m" << qint64(-1);
         QTest::newRow("negative") << "-5m" << qint64(-1);
-        QTest::newRow("unknown unit") << "2d" << qint64(-1);
+        QTest::newRow("days") << "3d" << qint64(3 * 86400);
+        QTest::newRow("a week of days") << "7d" << qint64(604800);
+        QTest::newRow("past a week of days") << "8d" << qint64(-1);
+        QTest::newRow("unknown unit") << "2w" << qint64(-1);
         QTest::newRow("words") << "soon" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
         QTest::newRow("too many digits to overflow") << "99999999999999999999" << qint64(-1);
@@ -87,6 +90,14 @@ private slots:
         QVERIFY(ControlProtocol::statusJson(reply.status).contains("\"pausedUntil\":\"2026-12-22T14:30:00+01:00\""));
         QVERIFY(!ControlProtocol::decodeReply("{\"result\":\"maybe\"}\n"));
         QVERIFY(!ControlProtocol::decodeReply("not json\n"));
+        // Numbers no messenger gives are no time at all, not a cast out of range.
+        for (const char* next : {"1e300", "-5", "1e19"}) {
+            const auto odd = ControlProtocol::decodeReply(
+                QByteArray("{\"result\":\"done\",\"status\":{\"running\":true,\"nextFlashInSeconds\":") + next
+                + "}}\n");
+            QVERIFY(odd);
+            QVERIFY2(!odd->status.nextFlashMs, next);
+        }
     }
 
     void statusText_data()

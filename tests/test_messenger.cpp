@@ -1,5 +1,6 @@
 #include "ModalWatcher.h"
 #include "WindowFixture.h"
+#include "control/RemoteControl.h"
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
 
@@ -130,14 +131,14 @@ private slots:
     {
         WindowFixture f;
         f.messenger.startUp();
-        QList<QAction*> actions = f.messenger.pauseActions();
+        QList<QAction*> actions = f.messenger.pauseMenu().actions();
         QVERIFY(!actions.first()->isEnabled()); // nothing to pause while stopped
         f.toggle(2);
         QVERIFY(actions.first()->isEnabled());
-        f.messenger.pauseFor(15);
-        QCOMPARE(f.messenger.pauseReason(), PauseReason::Request);
-        QCOMPARE(f.messenger.pausedUntil(), QDateTime(f.clock.date, f.clock.time.addSecs(15 * 60)));
-        QCOMPARE(f.messenger.pauseText(), QStringLiteral("paused until 12:15 (on request)"));
+        actions.first()->trigger(); // for 15 minutes
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::Request);
+        QCOMPARE(f.messenger.status().pausedUntil, QDateTime(f.clock.date, f.clock.time.addSecs(15 * 60)));
+        QCOMPARE(f.messenger.pause().text(), QStringLiteral("paused until 12:15"));
         QCOMPARE(f.badgeCaption()->palette().color(QPalette::WindowText), QColor(255, 170, 0));
         f.scheduler().dueTick();
         QVERIFY(!f.bar().isVisible());
@@ -145,12 +146,13 @@ private slots:
         f.clock.time = f.clock.time.addSecs(15 * 60);
         f.scheduler().dueTick();
         QVERIFY(f.bar().isVisible());
-        QCOMPARE(f.messenger.pauseReason(), PauseReason::None);
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
         f.scheduler().pacer().hideNow();
-        f.messenger.pauseUntilTomorrow();
-        QCOMPARE(f.messenger.pauseText(), QStringLiteral("paused until tomorrow (on request)"));
+        f.messenger.pause().pauseUntilTomorrow();
+        QCOMPARE(f.messenger.pause().text(),
+            QStringLiteral("paused until %1 00:00").arg(f.clock.date.addDays(1).toString(Qt::ISODate)));
         f.toggle(2); // Stop ends the pause
-        QCOMPARE(f.messenger.pauseReason(), PauseReason::None);
+        QCOMPARE(f.messenger.pause().reason(), PauseReason::None);
         f.toggle(2);
         f.scheduler().dueTick();
         QVERIFY(f.bar().isVisible());
@@ -214,10 +216,18 @@ private slots:
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         CaptionRecorder launch(f.launchCaption);
-        int ticks = 0;
+        // Stands for requests from outside: they are answered during the launch, while the
+        // scheduler's tick cannot come.
+        int answered = 0;
+        bool tickCould = false;
+        RemoteControl control(f.messenger);
         QTimer probe;
         probe.setInterval(10);
-        QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (control.handle({ControlAction::Status, 0}).result == ControlResult::Done)
+                ++answered;
+            tickCould = tickCould || f.scheduler().isStarted() || f.messenger.isRunning();
+        });
         probe.start();
         QElapsedTimer clock;
         clock.start();
@@ -226,7 +236,8 @@ private slots:
         QCOMPARE(launch.captions,
             (QStringList{"Launching Messenger", "Launching Messenger.", "Launching Messenger..",
                 "Launching Messenger...", "Messenger Launched", ""}));
-        QCOMPARE(ticks, 0); // nothing else ran meanwhile
+        QVERIFY2(answered > 100, qPrintable(QString::number(answered)));
+        QVERIFY(!tickCould);
         QVERIFY2(took >= 2390 && took < 4000, qPrintable(QString::number(took)));
     }
 

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(OptionsFile::read(path, &said), expected);
         QCOMPARE(said.size(), problems);
         // Written and read back, every option comes back as it was.
-        QVERIFY(OptionsFile::write(path, expected).isEmpty());
+        QVERIFY(OptionsFile::write(path, expected).ok);
         QCOMPARE(OptionsFile::read(path), expected);
     }
 
@@ -109,10 +109,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("sub/tavrinel-messenger.conf");
-        QVERIFY(OptionsFile::write(path, fullScreenOn()).isEmpty());
+        QVERIFY(OptionsFile::write(path, fullScreenOn()).ok);
         QVERIFY(OptionsFile::read(path).pauseOverFullScreen);
         writeFile(path, readFile(path) + "[future]\nkey=kept\n");
-        QVERIFY(OptionsFile::write(path, Options()).isEmpty());
+        QVERIFY(OptionsFile::write(path, Options()).ok);
         QVERIFY(!OptionsFile::read(path).pauseOverFullScreen);
         QVERIFY(readFile(path).contains("key=kept"));
     }
@@ -121,7 +121,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.filePath("blocker"), "x");
-        QVERIFY(!OptionsFile::write(dir.filePath("blocker/tavrinel-messenger.conf"), fullScreenOn()).isEmpty());
+        QVERIFY(!OptionsFile::write(dir.filePath("blocker/tavrinel-messenger.conf"), fullScreenOn()).ok);
     }
 
     void tomorrowIsTheNextMidnight_data()

@@ -15,8 +15,7 @@ namespace {
 struct OptionsFixture : WindowFixture {
     OptionsFixture()
     {
-        messenger.setDefaultSentencesPath(sentencesPath);
-        messenger.setOptionsPath(optionsPath);
+        messenger.preferences().load(optionsPath);
         messenger.startUp();
     }
     // The sentence each of the next count flashes shows.
@@ -32,8 +31,8 @@ struct OptionsFixture : WindowFixture {
     }
     OptionsWindow& openOptions()
     {
-        messenger.showOptionsWindow();
-        return *messenger.optionsWindow();
+        messenger.preferences().showWindow();
+        return *messenger.preferences().window();
     }
     template <typename T>
     T* control(const char* name)
@@ -60,18 +59,18 @@ private slots:
         QCOMPARE(button->geometry(), QRect(448, 6, 55, 28));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         // A mnemonic presses its button as if animated, a moment later.
-        QTRY_VERIFY(f.messenger.optionsWindow() && f.messenger.optionsWindow()->isVisible());
-        f.messenger.optionsWindow()->close();
+        QTRY_VERIFY(f.messenger.preferences().window() && f.messenger.preferences().window()->isVisible());
+        f.messenger.preferences().window()->close();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(f.messenger.optionsWindow()->isVisible());
-        f.messenger.optionsWindow()->close();
+        QTRY_VERIFY(f.messenger.preferences().window()->isVisible());
+        f.messenger.preferences().window()->close();
         QAction* fromMenus = nullptr;
-        for (QAction* action : f.messenger.pauseActions())
+        for (QAction* action : f.messenger.pauseMenu().actions())
             if (action->objectName() == QLatin1String("optionsAction"))
                 fromMenus = action;
         QVERIFY(fromMenus && fromMenus->isEnabled()); // also while stopped
         fromMenus->trigger();
-        QTRY_VERIFY(f.messenger.optionsWindow()->isVisible());
+        QTRY_VERIFY(f.messenger.preferences().window()->isVisible());
     }
 
     // A change applies at once and is written, keys the program does not know kept; the
@@ -81,7 +80,7 @@ private slots:
         OptionsFixture f;
         writeFile(f.optionsPath, "[later]\nkey=kept\n");
         f.control<QComboBox>("showOnList")->setCurrentIndex(2);
-        QCOMPARE(f.messenger.options().showOn, ShowOn::All);
+        QCOMPARE(f.messenger.preferences().options().showOn, ShowOn::All);
         QCOMPARE(f.messenger.messageBars().showOn(), ShowOn::All);
         f.control<QCheckBox>("saturdayBox")->setChecked(false);
         f.control<QCheckBox>("sundayBox")->setChecked(false);
@@ -92,11 +91,11 @@ private slots:
             written.constData());
         QVERIFY(written.contains("fullscreen=true"));
         QVERIFY(written.contains("key=kept"));
-        QCOMPARE(OptionsFile::read(f.optionsPath), f.messenger.options());
+        QCOMPARE(OptionsFile::read(f.optionsPath), f.messenger.preferences().options());
         QVERIFY(!f.fileExists());
         // The menus' full-screen option and the window's box are one.
-        QVERIFY(f.messenger.pauseActions()[5]->isChecked());
-        f.messenger.pauseActions()[5]->trigger();
+        QVERIFY(f.messenger.pauseMenu().actions()[5]->isChecked());
+        f.messenger.pauseMenu().actions()[5]->trigger();
         QVERIFY(!f.control<QCheckBox>("pauseFullScreenBox")->isChecked());
     }
 
@@ -108,7 +107,7 @@ private slots:
         for (const char* name : boxes)
             f.control<QCheckBox>(name)->setChecked(false);
         QVERIFY(f.control<QCheckBox>("sundayBox")->isChecked());
-        QCOMPARE(f.messenger.options().days, Weekdays::Mask(0x40));
+        QCOMPARE(f.messenger.preferences().options().days, Weekdays::Mask(0x40));
     }
 
     // The list in turn, followed when it changes, without a restart; a list that cannot be used is
@@ -119,15 +118,15 @@ private slots:
         writeFile(f.sentencesPath, "# mine\nFirst\n\nSecond\r\n");
         f.toggle(2);
         QCOMPARE(f.flashes(2), (QStringList{"Tavrinel Messages Are Helpful", "Tavrinel Messages Are Helpful"}));
-        QSignalSpy problems(&f.messenger, &Messenger::problem);
+        ModalWatcher problems;
         f.control<QRadioButton>("sentenceListOption")->setChecked(true);
         QCOMPARE(f.flashes(3), (QStringList{"First", "Second", "First"}));
         QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("2 sentences"));
 
         writeFile(f.sentencesPath, "First\n" + QByteArray(81, 'x') + "\n");
-        QTRY_VERIFY(!f.messenger.sentenceList().usable());
-        QTRY_COMPARE(problems.size(), 1);
-        QVERIFY(problems[0][0].toString().contains("line 2 is longer than 80 characters"));
+        QTRY_VERIFY(!f.messenger.sentences().list().usable());
+        QTRY_COMPARE(problems.texts.size(), 1);
+        QVERIFY(problems.texts[0].contains("line 2 is longer than 80 characters"));
         QCOMPARE(f.flashes(2), (QStringList{"Tavrinel Messages Are Helpful", "Tavrinel Messages Are Helpful"}));
         QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("Not used"));
         QCOMPARE(readFile(f.sentencesPath).size(), 6 + 82); // left as it was
@@ -137,26 +136,26 @@ private slots:
         writeFile(spare, "Third\nFourth\n");
         QFile::remove(f.sentencesPath);
         QVERIFY(QFile::rename(spare, f.sentencesPath));
-        QTRY_VERIFY(f.messenger.sentenceList().usable());
+        QTRY_VERIFY(f.messenger.sentences().list().usable());
         QCOMPARE(f.flashes(2), (QStringList{"Third", "Fourth"}));
-        QCOMPARE(problems.size(), 1); // said once, not at every tick
+        QCOMPARE(problems.texts.size(), 1); // said once, not at every tick
 
         QFile::remove(f.sentencesPath);
-        QTRY_VERIFY(!f.messenger.sentenceList().usable());
-        QTRY_COMPARE(problems.size(), 2);
-        QVERIFY(problems[1][0].toString().contains("missing"));
+        QTRY_VERIFY(!f.messenger.sentences().list().usable());
+        QTRY_COMPARE(problems.texts.size(), 2);
+        QVERIFY(problems.texts[1].contains("missing"));
         f.scheduler().tick();
-        QCOMPARE(problems.size(), 2);
+        QCOMPARE(problems.texts.size(), 2);
     }
 
     void shuffledCoversTheListEachRound()
     {
         OptionsFixture f;
         writeFile(f.sentencesPath, "a\nb\nc\nd\n");
-        Options options = f.messenger.options();
+        Options options = f.messenger.preferences().options();
         options.sentenceSource = SentenceSource::List;
         options.sentenceOrder = SentenceOrdering::Shuffle;
-        f.messenger.setOptions(options);
+        f.messenger.preferences().set(options);
         f.toggle(2);
         QStringList round = f.flashes(4);
         round.sort();
@@ -178,7 +177,7 @@ private slots:
         editor->setPlainText(QString::fromUtf8("New one\n# a note\nÜber\n"));
         QTest::mouseClick(f.control<QPushButton>("saveListButton"), Qt::LeftButton);
         QCOMPARE(readFile(f.sentencesPath), QString::fromUtf8("New one\n# a note\nÜber\n").toUtf8());
-        QCOMPARE(f.messenger.sentenceList().sentences, (QStringList{"New one", QString::fromUtf8("Über")}));
+        QCOMPARE(f.messenger.sentences().list().sentences, (QStringList{"New one", QString::fromUtf8("Über")}));
     }
 
     // Bad values in the file: the default for each, said; the file is kept as it was until an
@@ -188,12 +187,12 @@ private slots:
         WindowFixture f;
         const QString path = f.dir.filePath("tavrinel-messenger.conf");
         writeFile(path, "[screens]\nshow-on=left\n[sentences]\nsource=all\n");
-        QSignalSpy problems(&f.messenger, &Messenger::problem);
-        f.messenger.setOptionsPath(path);
-        QCOMPARE(f.messenger.options(), Options());
-        QTRY_COMPARE(problems.size(), 1);
-        QVERIFY(problems[0][0].toString().contains("show-on"));
-        QVERIFY(problems[0][0].toString().contains("source"));
+        ModalWatcher problems;
+        f.messenger.preferences().load(path);
+        QCOMPARE(f.messenger.preferences().options(), Options());
+        QTRY_COMPARE(problems.texts.size(), 1);
+        QVERIFY(problems.texts[0].contains("show-on"));
+        QVERIFY(problems.texts[0].contains("source"));
     }
 
     // Every screen at once: one bar a screen, shown and hidden together (one screen offscreen).
@@ -202,7 +201,7 @@ private slots:
         OptionsFixture f;
         Options options;
         options.showOn = ShowOn::All;
-        f.messenger.setOptions(options);
+        f.messenger.preferences().set(options);
         f.toggle(2);
         f.scheduler().dueTick();
         QVERIFY(f.bar().isVisible());

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "rules/ChoiceTables.h"
+#include "rules/FlashGate.h"
 #include "rules/MessageDisplay.h"
 #include "rules/RandomSource.h"
 #include "rules/Scheduler.h"
@@ -17,7 +18,7 @@ public:
         visible = true;
         // Drawn once the event loop runs, as a real window is.
         if (drawsAtOnce)
-            QTimer::singleShot(0, &m_context, [this] { onDrawn(); });
+            QTimer::singleShot(0, &m_context, [this] { emit drawn(); });
     }
     bool drawsAtOnce = true;
     void hideMessage() override { visible = false; }
@@ -26,6 +27,24 @@ public:
 
 private:
     QObject m_context;
+};
+
+// Counts what the scheduler asks and answers with the pauses a test sets.
+class FakeGate final : public FlashGate {
+public:
+    void dueTickBegins() override { ++dueTicks; }
+    bool decidePauseAtDueTick() override { return pausedAtDueTick; }
+    void flashBegins() override { ++flashes; }
+    bool decidePauseAtShow() override
+    {
+        ++showDecisions;
+        return pausedAtShow;
+    }
+    int dueTicks = 0;
+    int flashes = 0;
+    int showDecisions = 0;
+    bool pausedAtDueTick = false;
+    bool pausedAtShow = false;
 };
 
 struct Fixture {
@@ -41,6 +60,7 @@ struct Fixture {
         settings.restartNextDay = true;
         scheduler.setStartDate(clock.date);
         scheduler.setDisplay(&display);
+        scheduler.setGate(&gate);
     }
     // Runs ticks until one flashes; returns how many it took, or -1.
     int ticksToFlash(int limit = 1000)
@@ -62,6 +82,7 @@ struct Fixture {
     const ChoiceTables tables = buildChoiceTables();
     AppliedSettings settings;
     FakeDisplay display;
+    FakeGate gate;
     Scheduler scheduler{settings, tables, clock};
 };
 
@@ -125,7 +146,7 @@ private slots:
         f.scheduler.dueTick();
         QTest::qWait(200);
         QVERIFY(f.display.visible);
-        f.display.onDrawn(); // drawn late: the full display time starts now
+        emit f.display.drawn(); // drawn late: the full display time starts now
         QElapsedTimer shown;
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(!f.display.visible, 2000);
@@ -217,11 +238,9 @@ private slots:
         f.scheduler.setStartDate(monday);
         f.clock.date = monday.addDays(dayOfWeek - 1);
         f.scheduler.setDays(*Weekdays::fromText(days));
-        int chosen = 0;
-        f.scheduler.setBeforeFlash([&] { ++chosen; });
         f.scheduler.dueTick();
         QCOMPARE(f.display.shows, shows ? 1 : 0);
-        QCOMPARE(chosen, f.display.shows);
+        QCOMPARE(f.gate.flashes, f.display.shows);
         f.scheduler.start();
         QCOMPARE(f.scheduler.msecsToNextFlash().has_value(), shows);
     }
@@ -229,43 +248,51 @@ private slots:
     void fontDialogSkipsButCounts()
     {
         Fixture f;
-        int hooks = 0;
-        f.scheduler.setDueTickHook([&] { ++hooks; });
         f.scheduler.setHeld(true);
         for (int i = 0; i < 6 * 3; ++i)
             f.scheduler.tick();
         QCOMPARE(f.display.shows, 0);
-        QCOMPARE(hooks, 0);
+        QCOMPARE(f.gate.dueTicks, 0);
         QCOMPARE(f.scheduler.tickCount(), qint16(0));
         f.scheduler.setHeld(false);
         QCOMPARE(f.ticksToFlash(), 6); // a full interval after the last skipped due tick
-        QCOMPARE(hooks, 1);
+        QCOMPARE(f.gate.dueTicks, 1);
     }
 
     void aPauseHoldsTheFlashButTheCountGoesOn()
     {
         Fixture f;
-        int hooks = 0;
-        f.scheduler.setDueTickHook([&] { ++hooks; });
-        PauseReason reason = PauseReason::Locked;
-        f.scheduler.setPauseCheck([&] { return reason; });
+        f.gate.pausedAtDueTick = true;
         for (int i = 0; i < 6 * 2; ++i)
             f.scheduler.tick();
         QCOMPARE(f.display.shows, 0);
-        QCOMPARE(hooks, 2); // due ticks still come, and the keep-minimized rule with them
-        reason = PauseReason::None;
+        QCOMPARE(f.gate.flashes, 0);
+        QCOMPARE(f.gate.dueTicks, 2); // due ticks still come, and the keep-minimized rule with them
+        f.gate.pausedAtDueTick = false;
         QCOMPARE(f.ticksToFlash(), 6); // the next due tick after the pause
+    }
+
+    // The screen is looked at as the flash is about to show: a pause found then calls it off.
+    void aPauseFoundAtTheShowCallsItOff()
+    {
+        Fixture f;
+        f.gate.pausedAtShow = true;
+        f.scheduler.dueTick();
+        QTRY_COMPARE(f.gate.showDecisions, 1);
+        QTRY_VERIFY(!f.scheduler.pacer().isFlashing());
+        QCOMPARE(f.display.shows, 0);
+        f.gate.pausedAtShow = false;
+        f.scheduler.dueTick();
+        QTRY_COMPARE(f.display.shows, 1);
     }
 
     void hookRunsEvenWhenNothingFlashes()
     {
         Fixture f;
-        int hooks = 0;
-        f.scheduler.setDueTickHook([&] { ++hooks; });
         f.settings.wholeDay = false;
         f.clock.time = QTime(3, 0, 0);
         f.scheduler.dueTick();
-        QCOMPARE(hooks, 1);
+        QCOMPARE(f.gate.dueTicks, 1);
         QCOMPARE(f.display.shows, 0);
     }
 

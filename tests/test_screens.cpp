@@ -1,8 +1,26 @@
 #include "WindowFixture.h"
+#include "platform/ScreenGuard.h"
 #include "windows/MessageBarGroup.h"
 
 #include <QApplication>
 #include <QtTest>
+
+namespace {
+
+// A full-screen window on one screen only; records the screens it was asked about.
+class FakeGuard final : public ScreenGuard {
+public:
+    bool screenLocked(const QRect& screen) override
+    {
+        asked.append(screen);
+        return false;
+    }
+    bool fullScreenInFront(const QRect& screen) override { return screen == fullScreenOn; }
+    QRect fullScreenOn;
+    QList<QRect> asked;
+};
+
+} // namespace
 
 // Two screens side by side, of different sizes, from the offscreen platform's configuration.
 class TestScreens : public QObject {
@@ -58,6 +76,32 @@ private slots:
         pointer = QPoint(1100, 2000);
         f.scheduler().dueTick();
         QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+    }
+
+    // The screen that the bar goes to is the one looked at: a full-screen window there holds the
+    // flash back, one on the other screen does not.
+    void theGuardLooksWhereTheBarGoes()
+    {
+        WindowFixture f;
+        FakeGuard guard;
+        guard.fullScreenOn = QRect(1024, 0, 1280, 1024);
+        f.messenger.setScreenGuard(&guard);
+        f.messenger.preferences().setPauseOverFullScreen(true);
+        f.messenger.startUp();
+        f.toggle(2);
+        QPoint pointer(1500, 900);
+        f.messenger.messageBars().setShowOn(ShowOn::Pointer);
+        f.messenger.messageBars().setPointerSource([&pointer] { return pointer; });
+        f.scheduler().dueTick();
+        QVERIFY(!f.bar().isVisible());
+        QCOMPARE(guard.asked.last(), guard.fullScreenOn);
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::FullScreen);
+        pointer = QPoint(10, 10);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
+        QCOMPARE(guard.asked.last(), QRect(0, 0, 1024, 768));
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+        f.scheduler().pacer().hideNow();
     }
 };
 

@@ -174,7 +174,7 @@ private slots:
         const QString path = dir.filePath("tavrinel.txt");
         QVERIFY(SettingsFile::write(path, DefaultFile).ok);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const SettingsFile::Result r = SettingsFile::write(path, "other");
+        const Result r = SettingsFile::write(path, "other");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (r.ok)
             QSKIP("running as a user that ignores permissions");

@@ -1,4 +1,5 @@
 #include "ModalWatcher.h"
+#include "Version.h"
 #include "WindowFixture.h"
 
 #include <QGroupBox>
@@ -100,7 +101,7 @@ private slots:
     {
         WindowFixture f;
         QWidget& form = f.window;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Tavrinel Messenger v1.0.0"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tavrinel Messenger v") + QLatin1String(ProgramVersion));
         QCOMPARE(form.size(), QSize(509, 513));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

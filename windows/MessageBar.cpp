@@ -168,7 +168,6 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event)
     m_awaitingScreen = false;
     static_cast<QObject*>(watched)->event(event);
     WindowSystem::sync();
-    if (onDrawn)
-        onDrawn();
+    emit drawn();
     return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rules/MessageDisplay.h"
-
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -13,7 +11,7 @@ class RandomSource;
 struct AppliedSettings;
 
 // The borderless bar the sentence flashes in: above everything, never focused, never clicked.
-class MessageBar final : public QWidget, public MessageDisplay {
+class MessageBar final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Width = 463;
@@ -40,9 +38,14 @@ public:
     // Font, colour and text as another bar's, for a bar on a further screen.
     void copyLookOf(const MessageBar& other);
     void place();
-    void showMessage() override;
-    void hideMessage() override;
-    double refreshRate() const override;
+    void showMessage();
+    void hideMessage();
+    // The reported refresh rate of its screen, in hertz; 0 when unknown.
+    double refreshRate() const;
+
+signals:
+    // Painted and pushed to the display after a show: what the user can see from now on.
+    void drawn();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

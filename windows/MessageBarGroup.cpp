@@ -11,12 +11,27 @@ MessageBarGroup::MessageBarGroup(MessageBar& bar, const AppliedSettings& setting
     , m_settings(settings)
     , m_random(random)
 {
-    m_bar.onDrawn = [this] { barDrawn(); };
+    adopt(m_bar);
 }
 
-MessageBarGroup::~MessageBarGroup()
+MessageBarGroup::~MessageBarGroup() = default;
+
+void MessageBarGroup::adopt(MessageBar& bar)
 {
-    m_bar.onDrawn = nullptr;
+    connect(&bar, &MessageBar::drawn, this, &MessageBarGroup::barDrawn);
+}
+
+QList<QRect> MessageBarGroup::screenAreasForFlash() const
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : screensForFlash()) {
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            areas.append(QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
+                screen->geometry().size() * screen->devicePixelRatio()));
+    }
+    return areas;
 }
 
 QList<QScreen*> MessageBarGroup::screensForFlash() const
@@ -49,7 +64,7 @@ void MessageBarGroup::showMessage()
         m_further.pop_back();
     while (m_further.size() < further) {
         m_further.push_back(std::make_unique<MessageBar>(m_settings, m_random));
-        m_further.back()->onDrawn = [this] { barDrawn(); };
+        adopt(*m_further.back());
     }
     m_waitingForDrawn = static_cast<int>(screens.size());
     m_bar.setTargetScreen(screens.first());
@@ -80,6 +95,6 @@ double MessageBarGroup::refreshRate() const
 void MessageBarGroup::barDrawn()
 {
     // The display time counts from when the last of them can be seen.
-    if (m_waitingForDrawn > 0 && --m_waitingForDrawn == 0 && onDrawn)
-        onDrawn();
+    if (m_waitingForDrawn > 0 && --m_waitingForDrawn == 0)
+        emit drawn();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "rules/MessageDisplay.h"
-#include "rules/OptionsFile.h"
+#include "rules/Options.h"
 
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     MessageBarGroup(MessageBar& bar, const AppliedSettings& settings, RandomSource& random);
     ~MessageBarGroup() override;
 
+    // The areas, in device pixels, of the screens the next flash goes to.
+    QList<QRect> screenAreasForFlash() const;
+
     void setShowOn(ShowOn showOn) { m_showOn = showOn; }
     // Where the pointer is; the display is asked unless a test says otherwise.
     void setPointerSource(std::function<QPoint()> source) { m_pointer = std::move(source); }
@@ -36,6 +40,7 @@ public:
 private:
     QList<QScreen*> screensForFlash() const;
     void barDrawn();
+    void adopt(MessageBar& bar);
 
     MessageBar& m_bar;
     const AppliedSettings& m_settings;

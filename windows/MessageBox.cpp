@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-void showMessage(QWidget* parent, const QString& text)
+void showMessageBox(QWidget* parent, const QString& text)
 {
     // Hidden or minimized owners would keep the box out of sight.
     QWidget* owner = parent && parent->isVisible() && !parent->isMinimized() ? parent : nullptr;

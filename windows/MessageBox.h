@@ -6,4 +6,4 @@ class QWidget;
 inline constexpr auto ApplicationTitle = "Tavrinel Messenger";
 
 // The program's one kind of message: the application's title, one OK button, no icon.
-void showMessage(QWidget* parent, const QString& text);
+void showMessageBox(QWidget* parent, const QString& text);

@@ -1,29 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Messenger.h"
 
 #include "Badge.h"
 #include "MessageBar.h"
 #include "MessageBarGroup.h"
-#include "MessageBox.h"
-#include "OptionsWindow.h"
 #include "SettingsWindow.h"
-#include "platform/ScreenGuard.h"
 #include "platform/WindowSystem.h"
 #include "rules/Clock.h"
+#include "rules/Logging.h"
 #include "rules/RandomSource.h"
 #include "rules/ScheduleRules.h"
+#include "rules/SettingsFile.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QSaveFile>
-#include <QScreen>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
-    RefreshClock* refreshClock, QString settingsPath)
+    RefreshClock* refreshClock, QString settingsPath, QString defaultSentencesPath)
     : m_window(window)
     , m_clock(clock)
     , m_random(random)
@@ -31,33 +27,32 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     , m_scheduler(m_settings, tables, clock, this)
     , m_bar(std::make_unique<MessageBar>(m_settings, random))
     , m_bars(std::make_unique<MessageBarGroup>(*m_bar, m_settings, random))
-    , m_sentenceOrder(random)
+    , m_pause(clock)
+    , m_sentences(random, std::move(defaultSentencesPath))
+    , m_preferences(m_sentences)
+    , m_pauseMenu(m_pause)
+    , m_guard(window, m_pause, *m_bars, *m_bar, m_sentences, m_preferences)
 {
     m_scheduler.setDisplay(m_bars.get());
     m_scheduler.setRefreshClock(refreshClock);
-    m_scheduler.setBeforeFlash([this] { chooseSentence(); });
-    m_scheduler.setDueTickHook([this] { m_window.minimizeIfKeptMinimized(); });
-    m_scheduler.setPauseCheck([this] { return checkPause(); });
-    m_scheduler.setShowCheck([this] { return checkScreen(); },
-        [this] {
-            if (m_guard)
-                m_guard->askFurther();
-        });
-    m_pauseEnd.setSingleShot(true);
-    connect(&m_pauseEnd, &QTimer::timeout, this, [this] { setPauseReason(checkPause()); });
-    buildPauseActions();
+    m_scheduler.setGate(&m_guard);
+    connect(&m_pause, &PauseState::changed, this, &Messenger::showPause);
+    connect(&m_preferences, &Preferences::changed, this, &Messenger::applyOptions);
+    connect(&m_preferences, &Preferences::problem, &m_window, &SettingsWindow::showProblem);
+    connect(&m_sentences, &SentenceFeed::problem, &m_window, &SettingsWindow::showProblem);
+    connect(&m_pauseMenu, &PauseMenu::pauseOverFullScreenChosen, &m_preferences, &Preferences::setPauseOverFullScreen);
+    connect(&m_pauseMenu, &PauseMenu::optionsRequested, &m_preferences, &Preferences::showWindow);
     connect(&m_window, &SettingsWindow::startStopClicked, this, [this] { toggle(Start::WithLaunchMessages); });
     connect(&m_window, &SettingsWindow::applyRequested, this, &Messenger::applyChanges);
     connect(&m_window, &SettingsWindow::fontDialogOpenChanged, this, [this](bool open) { m_scheduler.setHeld(open); });
     connect(&m_window, &SettingsWindow::messageLookChosen, m_bar.get(), &MessageBar::setMessageFont);
-    connect(&m_window, &SettingsWindow::optionsRequested, this, &Messenger::showOptionsWindow);
+    connect(&m_window, &SettingsWindow::optionsRequested, &m_preferences, &Preferences::showWindow);
 }
 
 Messenger::~Messenger()
 {
-    // The group points into the bar; it goes first.
     m_scheduler.setDisplay(nullptr);
-    m_bars.reset();
+    m_scheduler.setGate(nullptr);
 }
 
 void Messenger::startUp()
@@ -72,7 +67,7 @@ void Messenger::startUp()
     } else {
         load();
     }
-    apply();
+    (void)apply();
     m_running = false;
     m_scheduler.stop();
     m_scheduler.setTickCount(0);
@@ -81,8 +76,10 @@ void Messenger::startUp()
 void Messenger::load()
 {
     QByteArray bytes;
-    if (!SettingsFile::read(m_settingsPath, bytes).ok)
+    if (const Result read = SettingsFile::read(m_settingsPath, bytes); !read.ok) {
+        qCWarning(lcFiles) << "settings not loaded from" << m_settingsPath << ":" << read.error;
         return;
+    }
     QString sentence;
     // Values are stored as they are read, so a file that ends early leaves the rest as it was.
     if (SettingsFile::decode(bytes, sentence, m_settings) < SettingsFile::ValueCount)
@@ -90,319 +87,50 @@ void Messenger::load()
     m_window.showLoaded(sentence, m_settings);
 }
 
-bool Messenger::apply()
+Result Messenger::apply()
 {
-    return m_window.readChoices(m_settings);
+    if (m_window.readChoices(m_settings))
+        return Result::success();
+    return Result::failure(QStringLiteral("the interval or the display time is not chosen"));
 }
 
-SettingsFile::Result Messenger::save()
+Result Messenger::save()
 {
-    return SettingsFile::write(m_settingsPath, SettingsFile::encode(m_window.sentence(), m_settings));
-}
-
-QString Messenger::saveFailureText(const SettingsFile::Result& result) const
-{
-    return QStringLiteral("The settings could not be saved to %1: %2.")
-        .arg(QDir::toNativeSeparators(m_settingsPath), result.error);
+    const Result saved = SettingsFile::write(m_settingsPath, SettingsFile::encode(m_window.sentence(), m_settings));
+    if (saved.ok)
+        return saved;
+    return Result::failure(QStringLiteral("The settings could not be saved to %1: %2.")
+                               .arg(QDir::toNativeSeparators(m_settingsPath), saved.error));
 }
 
 void Messenger::applyChanges()
 {
-    apply();
-    const SettingsFile::Result saved = save();
-    if (!saved.ok)
-        showMessage(&m_window, saveFailureText(saved));
+    (void)apply();
+    if (const Result saved = save(); !saved.ok)
+        m_window.showProblem(saved.error);
 }
 
-void Messenger::buildPauseActions()
+void Messenger::applyOptions(const Options& options)
 {
-    const auto add = [this](const QString& text, auto slot) {
-        auto* action = new QAction(text, this);
-        connect(action, &QAction::triggered, this, slot);
-        m_pauseActions.append(action);
-        return action;
-    };
-    add(QStringLiteral("Pause for 15 minutes"), [this] { pauseFor(15); });
-    add(QStringLiteral("Pause for 1 hour"), [this] { pauseFor(60); });
-    add(QStringLiteral("Pause until tomorrow"), [this] { pauseUntilTomorrow(); });
-    m_resumeAction = add(QStringLiteral("Resume"), [this] { resume(); });
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    m_pauseActions.append(separator);
-    m_fullScreenAction
-        = add(QStringLiteral("Pause over full-screen windows"), [this](bool on) { setPauseOverFullScreen(on); });
-    m_fullScreenAction->setCheckable(true);
-    m_optionsAction = add(QStringLiteral("Options..."), [this] { showOptionsWindow(); });
-    const QStringList names{QStringLiteral("pause15Action"), QStringLiteral("pause60Action"),
-        QStringLiteral("pauseTomorrowAction"), QStringLiteral("resumeAction"), QString(),
-        QStringLiteral("pauseFullScreenAction"), QStringLiteral("optionsAction")};
-    for (int i = 0; i < m_pauseActions.size(); ++i)
-        m_pauseActions[i]->setObjectName(names[i]);
-    setPauseReason(PauseReason::None);
+    m_pauseMenu.showPauseOverFullScreen(options.pauseOverFullScreen);
+    m_scheduler.setDays(options.days);
+    m_bars->setShowOn(options.showOn);
+    m_sentences.setOptions(options);
 }
 
-void Messenger::setOptionsPath(const QString& path)
+void Messenger::showPause()
 {
-    m_optionsPath = path;
-    QStringList problems;
-    m_options = OptionsFile::read(path, &problems);
-    if (!problems.isEmpty())
-        QTimer::singleShot(0, this, [this, problems] { emit problem(problems.join(QLatin1Char('\n'))); });
-    applyOptions();
-}
-
-void Messenger::setPauseOverFullScreen(bool on)
-{
-    Options options = m_options;
-    options.pauseOverFullScreen = on;
-    setOptions(options);
-}
-
-void Messenger::setOptions(const Options& options)
-{
-    if (options == m_options)
-        return;
-    m_options = options;
-    applyOptions();
-    if (m_optionsPath.isEmpty())
-        return;
-    const QString error = OptionsFile::write(m_optionsPath, m_options);
-    if (!error.isEmpty())
-        emit problem(QStringLiteral("The options could not be saved to %1: %2.")
-                         .arg(QDir::toNativeSeparators(m_optionsPath), error));
-}
-
-void Messenger::applyOptions()
-{
-    m_fullScreenAction->setChecked(m_options.pauseOverFullScreen);
-    m_scheduler.setDays(m_options.days);
-    m_bars->setShowOn(m_options.showOn);
-    m_sentenceOrder.setShuffled(m_options.sentenceOrder == SentenceOrdering::Shuffle);
-    const QString wanted = m_options.sentenceSource == SentenceSource::List ? sentencesPath() : QString();
-    if (wanted != m_watchedSentences) {
-        m_watchedSentences = wanted;
-        watchSentences();
-    }
-    emit optionsChanged();
-}
-
-QString Messenger::sentencesPath() const
-{
-    return m_options.sentencesFile.isEmpty() ? m_defaultSentencesPath : m_options.sentencesFile;
-}
-
-void Messenger::watchSentences()
-{
-    m_sentencesWatch.reset();
-    m_sentencesStamp.clear();
-    m_sentenceProblemSaid.clear();
-    m_sentenceList = {};
-    if (m_watchedSentences.isEmpty())
-        return;
-    m_sentencesWatch = std::make_unique<QFileSystemWatcher>();
-    connect(m_sentencesWatch.get(), &QFileSystemWatcher::fileChanged, this, &Messenger::readSentences);
-    connect(m_sentencesWatch.get(), &QFileSystemWatcher::directoryChanged, this, &Messenger::readSentences);
-    // Editors often write a new file in place of the old one, which ends a watch on the file; the
-    // folder's watch sees the new one come.
-    m_sentencesWatch->addPath(QFileInfo(sentencesPath()).absolutePath());
-    readSentences();
-}
-
-void Messenger::readSentences()
-{
-    const QString path = sentencesPath();
-    const QFileInfo info(path);
-    // The folder changes with every file in it: read only when this one did.
-    const QString stamp = info.exists()
-        ? QStringLiteral("%1 %2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size())
-        : QStringLiteral("none");
-    if (stamp == m_sentencesStamp)
-        return;
-    m_sentencesStamp = stamp;
-    if (info.exists() && m_sentencesWatch && !m_sentencesWatch->files().contains(path))
-        m_sentencesWatch->addPath(path);
-    m_sentenceList = SentenceList::read(path);
-    emit sentenceListChanged();
-    if (m_sentenceList.usable()) {
-        m_sentenceOrder.setSentences(m_sentenceList.sentences);
-        m_sentenceProblemSaid.clear();
-        return;
-    }
-    // Said once for each new fault, not at every tick.
-    if (m_sentenceList.problem == m_sentenceProblemSaid)
-        return;
-    m_sentenceProblemSaid = m_sentenceList.problem;
-    const QString text = QStringLiteral("The sentences file %1 cannot be used: %2. The sentence of the settings "
-                                        "window is flashed until it can.")
-                             .arg(QDir::toNativeSeparators(path), m_sentenceList.problem);
-    QTimer::singleShot(0, this, [this, text] { emit problem(text); });
-}
-
-void Messenger::showOptionsWindow()
-{
-    if (!m_optionsWindow) {
-        m_optionsWindow = std::make_unique<OptionsWindow>();
-        OptionsWindow* window = m_optionsWindow.get();
-        connect(window, &OptionsWindow::optionsChosen, this, &Messenger::setOptions);
-        connect(window, &OptionsWindow::listSaveRequested, this, [this, window](const QString& text) {
-            const QString error = saveSentences(text);
-            if (!error.isEmpty())
-                window->showSaveProblem(QStringLiteral("Not saved: %1.").arg(error));
-        });
-        const auto showState = [this, window] {
-            window->showOptions(m_options, sentencesPath());
-            window->showListState(m_watchedSentences.isEmpty() ? SentenceList::read(sentencesPath()) : m_sentenceList);
-        };
-        connect(this, &Messenger::optionsChanged, window, showState);
-        connect(this, &Messenger::sentenceListChanged, window, showState);
-        showState();
-        QFile file(sentencesPath());
-        if (file.open(QIODevice::ReadOnly))
-            window->loadList(file.read(SentenceList::MaxFileBytes));
-    }
-    m_optionsWindow->show();
-    m_optionsWindow->raise();
-    m_optionsWindow->activateWindow();
-}
-
-QString Messenger::saveSentences(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    const SentenceList list = SentenceList::parse(bytes);
-    if (!list.usable())
-        return list.problem;
-    const QString path = sentencesPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("the folder %1 cannot be made")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    // Replaced in one step, so a reader never sees half a list.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    if (!m_watchedSentences.isEmpty())
-        readSentences();
-    else
-        emit sentenceListChanged();
-    return {};
-}
-
-void Messenger::chooseSentence()
-{
-    const bool fromList = m_options.sentenceSource == SentenceSource::List && m_sentenceList.usable();
-    const QString sentence = fromList ? m_sentenceOrder.next() : m_startSentence;
-    if (sentence != m_bar->text())
-        m_bar->setText(sentence);
-}
-
-QDateTime Messenger::now() const
-{
-    return QDateTime(m_clock.today(), m_clock.timeOfDay());
-}
-
-void Messenger::pauseFor(int minutes)
-{
-    pauseForSeconds(60LL * minutes);
-}
-
-void Messenger::pauseForSeconds(qint64 seconds)
-{
-    m_requestedPause.pauseUntil(now().addSecs(seconds));
-    setPauseReason(checkPause());
-}
-
-void Messenger::pauseUntilTomorrow()
-{
-    m_requestedPause.pauseUntil(RequestedPause::tomorrow(now()));
-    setPauseReason(checkPause());
-}
-
-void Messenger::resume()
-{
-    m_requestedPause.resume();
-    setPauseReason(PauseReason::None);
-}
-
-PauseReason Messenger::checkPause()
-{
-    // The screen is asked about only when the flash is about to show (checkScreen); what it
-    // needs is asked now, so its answers are in by then.
-    if (m_requestedPause.isPaused(now())) {
-        setPauseReason(PauseReason::Request);
-        return PauseReason::Request;
-    }
-    if (m_pauseReason == PauseReason::Request || !m_guard)
-        setPauseReason(PauseReason::None);
-    if (m_guard)
-        m_guard->askAhead();
-    return PauseReason::None;
-}
-
-PauseReason Messenger::checkScreen()
-{
-    PauseReason reason = PauseReason::None;
-    if (m_guard) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
-                               screen->geometry().size() * screen->devicePixelRatio())
-                                  : QRect();
-        if (m_guard->screenLocked(area))
-            reason = PauseReason::Locked;
-        else if (m_options.pauseOverFullScreen && m_guard->fullScreenInFront(area))
-            reason = PauseReason::FullScreen;
-    }
-    setPauseReason(reason);
-    return reason;
-}
-
-void Messenger::setPauseReason(PauseReason reason)
-{
-    if (reason == PauseReason::Request) {
-        const qint64 left = now().msecsTo(m_requestedPause.until());
-        m_pauseEnd.start(static_cast<int>(std::clamp<qint64>(left, 0, 24LL * 3600 * 1000)));
-    } else {
-        m_pauseEnd.stop();
-    }
-    // Pausing means something only while running; the full-screen option can be set any time.
-    for (QAction* action : m_pauseActions)
-        action->setEnabled(action == m_fullScreenAction || action == m_optionsAction || m_running);
-    m_resumeAction->setEnabled(m_running && reason == PauseReason::Request);
     if (m_badge)
-        m_badge->setPausedLook(m_running && reason != PauseReason::None);
-    // A new end of the same pause is news too.
-    const QDateTime end = reason == PauseReason::Request ? m_requestedPause.until() : QDateTime();
-    if (reason == m_pauseReason && end == m_announcedPauseEnd)
-        return;
-    m_pauseReason = reason;
-    m_announcedPauseEnd = end;
-    emit pauseChanged(reason);
-}
-
-QString Messenger::pauseText() const
-{
-    switch (m_pauseReason) {
-    case PauseReason::Request: {
-        const QDateTime until = m_requestedPause.until();
-        const QString when = until.date() > now().date() && until.time() == QTime(0, 0)
-            ? QStringLiteral("until tomorrow")
-            : QStringLiteral("until %1").arg(until.time().toString(QStringLiteral("HH:mm")));
-        return QStringLiteral("paused %1 (on request)").arg(when);
-    }
-    case PauseReason::Locked:
-    case PauseReason::FullScreen:
-        return pauseConditionText(m_pauseReason);
-    case PauseReason::None:
-        break;
-    }
-    return {};
+        m_badge->setPausedLook(m_running && m_pause.reason() != PauseReason::None);
+    emit stateChanged();
 }
 
 MessengerStatus Messenger::status() const
 {
     MessengerStatus status;
     status.running = m_running;
-    status.pauseReason = m_running ? m_pauseReason : PauseReason::None;
-    if (status.pauseReason == PauseReason::Request)
-        status.pausedUntil = m_requestedPause.until();
+    status.pauseReason = m_running ? m_pause.reason() : PauseReason::None;
+    status.pausedUntil = m_pause.until();
     if (!m_bar->lastShownText().isNull())
         status.lastSentence = m_bar->lastShownText();
     if (m_running && status.pauseReason == PauseReason::None)
@@ -416,24 +144,22 @@ Badge& Messenger::ensureBadge()
         m_badge = std::make_unique<Badge>();
         m_badgeMenu = std::make_unique<QMenu>();
         m_badgeMenu->setObjectName(QStringLiteral("badgeMenu"));
-        m_badgeMenu->addActions(m_pauseActions);
+        m_badgeMenu->addActions(m_pauseMenu.actions());
         connect(m_badge.get(), &Badge::menuRequested, this, [this](const QPoint& where) { m_badgeMenu->popup(where); });
         connect(m_badge.get(), &Badge::clicked, this, [this] { toggle(Start::AtOnce); });
-        connect(m_badge.get(), &Badge::faceDoubleClicked, &m_window, [this] {
-            m_window.show();
-            m_window.raise();
-            m_window.activateWindow();
-        });
+        connect(m_badge.get(), &Badge::faceDoubleClicked, &m_window, &SettingsWindow::bringToFront);
     }
     return *m_badge;
 }
 
 void Messenger::toggle(Start start)
 {
-    if (m_running)
+    if (m_running) {
         stop();
-    else
-        this->start(start);
+        return;
+    }
+    if (const Result started = this->start(start); !started.ok)
+        m_window.showProblem(started.error);
 }
 
 void Messenger::stop()
@@ -444,43 +170,38 @@ void Messenger::stop()
     m_window.setRunningLook(false);
     ensureBadge().setRunningLook(false);
     m_scheduler.stop();
+    m_pauseMenu.setRunning(false);
     // Stop ends a pause.
-    m_requestedPause.resume();
-    setPauseReason(PauseReason::None);
+    m_pause.clear();
+    qCDebug(lcFlash) << "stopped";
     emit runningChanged(false);
+    emit stateChanged();
 }
 
-bool Messenger::start(Start start, QString* problem)
+Result Messenger::start(Start start)
 {
-    if (m_running)
-        return true;
+    // A request that comes while the launch messages play finds it starting already.
+    if (m_running || m_launching)
+        return Result::success();
     Badge& badge = ensureBadge();
-    const auto refuse = [this, problem](const QString& text) {
-        if (problem)
-            *problem = text;
-        else
-            showMessage(&m_window, text);
-        return false;
-    };
-
     if (m_firstRun) {
-        apply();
+        (void)apply();
         m_firstRun = false;
     }
     if (m_window.sentence().isEmpty())
-        return refuse(QStringLiteral("Please enter your autosuggestion"));
+        return Result::failure(QStringLiteral("Please enter your autosuggestion"));
     // Only a damaged settings file gets here: refuse rather than flash every tick or never hide.
     if (!ScheduleRules::timingUsable(m_settings))
-        return refuse(QStringLiteral("Please choose how often the message shows (\"Show every\") and for how "
-                                     "long (\"For\"), then press Apply Changes."));
+        return Result::failure(QStringLiteral("Please choose how often the message shows (\"Show every\") and for "
+                                              "how long (\"For\"), then press Apply Changes."));
 
     badge.setRunningLook(true);
     // Seen from the first start on, so the messenger can always be stopped from it.
     if (!badge.isVisible())
         badge.show();
     m_bar->setEnabled(false);
-    m_startSentence = m_window.sentence();
-    m_bar->setText(m_startSentence);
+    m_guard.setStartSentence(m_window.sentence());
+    m_bar->setText(m_window.sentence());
     // A press on Start or on the badge made while the launch plays would otherwise wait in the
     // queue and stop the messenger the moment it starts.
     const bool launch = start == Start::WithLaunchMessages;
@@ -494,13 +215,16 @@ bool Messenger::start(Start start, QString* problem)
     m_running = true;
     m_scheduler.setStartDate(m_clock.today());
     m_window.repaint();
-    const SettingsFile::Result saved = save();
+    const Result saved = save();
     m_scheduler.start();
-    setPauseReason(PauseReason::None);
+    m_pauseMenu.setRunning(true);
+    showPause();
+    qCDebug(lcFlash) << "started";
     emit runningChanged(true);
     if (!saved.ok)
-        showMessage(&m_window, saveFailureText(saved));
+        m_window.showProblem(saved.error);
     if (launch) {
+        // Presses held back during the launch reach Start and the badge while they are disabled.
         QCoreApplication::processEvents();
         m_window.setStartStopEnabled(true);
         badge.setEnabled(true);
@@ -509,24 +233,34 @@ bool Messenger::start(Start start, QString* problem)
     }
     if (m_window.keepMinimized())
         m_window.minimize();
-    return true;
+    return Result::success();
 }
 
 void Messenger::playLaunchMessages()
 {
-    // Blocks on purpose: nothing else runs until the messenger is launched, so each step is
-    // painted and pushed to the display by hand.
-    const auto step = [this](const QString& caption, unsigned long waitMs) {
-        m_window.showLaunchCaption(caption);
+    // A loop of its own that takes no input: the user sees what a blocking wait showed and no
+    // tick comes (the scheduler starts after it), but requests from outside are answered.
+    const QList<std::pair<QString, int>> steps{{QStringLiteral("Launching Messenger"), 400},
+        {QStringLiteral("Launching Messenger."), 400}, {QStringLiteral("Launching Messenger.."), 400},
+        {QStringLiteral("Launching Messenger..."), 400}, {QStringLiteral("Messenger Launched"), 500}, {QString(), 300}};
+    m_launching = true;
+    QEventLoop loop;
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.setTimerType(Qt::PreciseTimer);
+    qsizetype next = 0;
+    const auto step = [&] {
+        if (next == steps.size()) {
+            loop.quit();
+            return;
+        }
+        m_window.showLaunchCaption(steps[next].first);
         WindowSystem::flush();
-        QThread::msleep(waitMs);
+        wait.start(steps[next].second);
+        ++next;
     };
-    QString caption = QStringLiteral("Launching Messenger");
-    step(caption, 400);
-    for (int i = 0; i < 3; ++i) {
-        caption += QLatin1Char('.');
-        step(caption, 400);
-    }
-    step(QStringLiteral("Messenger Launched"), 500);
-    step(QString(), 300);
+    connect(&wait, &QTimer::timeout, &loop, step);
+    step();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_launching = false;
 }

@@ -3,6 +3,7 @@
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "Version.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/RandomSource.h"
@@ -69,7 +70,7 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
 {
     installFontSubstitutes();
     setObjectName(QStringLiteral("settingsWindow"));
-    setWindowTitle(QStringLiteral("Tavrinel Messenger v1.0.0"));
+    setWindowTitle(QStringLiteral("Tavrinel Messenger v") + QLatin1String(ProgramVersion));
     setWindowIcon(QIcon(QStringLiteral(":/tavrinel/tavrinel-messenger.png")));
     setFixedSize(InnerWidth, InnerHeight);
     setFont(sansFont(8.25));
@@ -347,7 +348,7 @@ void SettingsWindow::setMessageLook(const QFont& font, const QColor& color)
 void SettingsWindow::checkEndTime()
 {
     if (m_toHourList->currentIndex() <= m_fromHourList->currentIndex())
-        showMessage(this, QStringLiteral("Ending time can not be earlier than start time"));
+        showMessageBox(this, QStringLiteral("Ending time can not be earlier than start time"));
 }
 
 void SettingsWindow::chooseFont()
@@ -381,20 +382,26 @@ QString SettingsWindow::helpText()
 {
     return QStringLiteral("        There is no \"HELP\" \n"
                           "    and there will never be.\n"
-                          "\n"
-                          "Tavrinel Messenger v1.0.0, by the Tavrinel Messenger developers.\n"
-                          "Written in December 2026.");
+                          "\n")
+        + QStringLiteral("Tavrinel Messenger v%1, by the Tavrinel Messenger developers.\n"
+                         "Written in December 2026.")
+              .arg(QLatin1String(ProgramVersion));
+}
+
+void SettingsWindow::showProblem(const QString& text)
+{
+    showMessageBox(this, text);
 }
 
 void SettingsWindow::showHelp()
 {
-    showMessage(this, helpText());
+    showMessageBox(this, helpText());
 }
 
 void SettingsWindow::requestApply()
 {
     if (m_intervalList->currentIndex() < 0 || m_displayTimeList->currentIndex() < 0) {
-        showMessage(this,
+        showMessageBox(this,
             QStringLiteral("Please choose how often the message shows (\"Show every\") and for how long "
                            "(\"For\") before you press Apply Changes."));
         return;

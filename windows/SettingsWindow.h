@@ -65,6 +65,8 @@ public:
     void setFontChooser(std::function<bool(QFont&, QColor&)> chooser) { m_fontChooser = std::move(chooser); }
 
     static QString helpText();
+    // A message box over the window, for what went wrong.
+    void showProblem(const QString& text);
 
 signals:
     void startStopClicked();

@@ -88,8 +88,7 @@ void TrayIcon::updateLook()
 
 void TrayIcon::setStartAtLogin(bool on)
 {
-    const SettingsFile::Result result
-        = on ? Autostart::enable(m_entryPath, m_executable) : Autostart::disable(m_entryPath);
+    const Result result = on ? Autostart::enable(m_entryPath, m_executable) : Autostart::disable(m_entryPath);
     // The entry on disk is the state, whatever happened.
     m_loginAction->setChecked(Autostart::isEnabled(m_entryPath));
     if (!result.ok)

@@ -9,6 +9,7 @@
 #include "rules/Settings.h"
 #include "windows/Fonts.h"
 #include "windows/MessageBar.h"
+#include "windows/MessageBarGroup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,8 +43,9 @@ int main(int argc, char* argv[])
     if (argc > 4)
         bar.setWindowTitle(QString::fromLocal8Bit(argv[4]));
     bar.setText(QStringLiteral("Tavrinel Messages Are Helpful"));
+    MessageBarGroup bars(bar, settings, random);
     Scheduler scheduler(settings, tables, clock);
-    scheduler.setDisplay(&bar);
+    scheduler.setDisplay(&bars);
     // "timers" as the seventh argument: without the refresh clock, as where none answers.
     const bool timersOnly = argc > 7 && std::strcmp(argv[7], "timers") == 0;
     const std::unique_ptr<RefreshClock> refreshClock = timersOnly ? nullptr : WindowSystem::createRefreshClock();

@@ -1,6 +1,10 @@
 # Shared helpers of the real-window tests. Waits poll a condition until it holds or a deadline
 # passes; nothing waits a fixed time.
 
+# The settings window's title, with the version that project() in CMakeLists.txt gives.
+SETTINGS_TITLE="Tavrinel Messenger v$(sed -n 's/^project(TavrinelMessenger VERSION \([0-9.]*\).*/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")"
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -131,8 +135,8 @@ start_messenger() {
     wait_line 10 "$3" '^ready$' || fail "mapwatch did not start"
     "$1" & TEST_PIDS+=($!)
     program_pid=$!
-    wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
-    form=$(viewable_named "Tavrinel Messenger v1.0.0")
+    wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the program never showed its window"
+    form=$(viewable_named "$SETTINGS_TITLE")
     xdotool windowactivate --sync "$form"
     # Start: the button lies at 214, 472, 81 x 33.
     xdotool mousemove --window "$form" 255 488 click 1

@@ -10,8 +10,8 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 
 "$program" & TEST_PIDS+=($!)
-wait_for 30 is_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
-form=$(window_named "Tavrinel Messenger v1.0.0")
+wait_for 30 is_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
+form=$(window_named "$SETTINGS_TITLE")
 [ "$(geometry_of "$form")" = "217,150 509x513" ] || fail "settings window at $(geometry_of "$form")"
 wait_for 10 focus_is "$form" || fail "the settings window has no focus"
 [ -e "$XDG_CONFIG_HOME" ] && fail "start-up wrote into the configuration folder: $(ls -R "$XDG_CONFIG_HOME")"

@@ -49,7 +49,7 @@ for args in "--pause" "--pause soon" "--pause 0" "--pause 8d" "--start --stop" "
     expect 2 'Usage: tavrinel-messenger' $args
 done
 expect 0 '^Usage: tavrinel-messenger' --help
-expect 0 '^tavrinel-messenger 1\.0\.0$' --version
+expect 0 "^tavrinel-messenger ${SETTINGS_TITLE#Tavrinel Messenger v}\$" --version
 
 "$mapwatch" "Tavrinel Message" >"$work/bar.log" & TEST_PIDS+=($!)
 wait_line 10 "$work/bar.log" '^ready$' || fail "mapwatch did not start"
@@ -57,7 +57,7 @@ wait_line 10 "$work/bar.log" '^ready$' || fail "mapwatch did not start"
 # --start launches the messenger, its window minimized, and it flashes.
 expect 0 '^running, next flash in [0-9]+ s$' --start
 wait_line 20 "$work/bar.log" '^map ' || fail "no flash after --start"
-form=$(window_named "Tavrinel Messenger v1.0.0")
+form=$(window_named "$SETTINGS_TITLE")
 [ -n "$form" ] && xprop -id "$form" WM_STATE | grep -q 'window state: Iconic' \
     || fail "the launched messenger's window is not minimized"
 expect 0 '^running, next flash in [0-9]+ s$' --status
@@ -65,7 +65,7 @@ expect 0 '"lastSentence":"Said from outside"' --status --json
 expect 0 '^running' --start
 
 # Each form of a duration; pausedUntil is that far ahead.
-for row in "90s 90" "15m 900" "1h 3600" "5 300"; do
+for row in "90s 90" "15m 900" "1h 3600" "3d 259200" "5 300"; do
     set -- $row
     before=$(date +%s)
     expect 0 '^paused until [0-9]{2}:[0-9]{2}' --pause "$1"
@@ -82,11 +82,25 @@ flashes=$(grep -c '^map ' "$work/bar.log")
 wait_for 20 lines_at_least "$work/bar.log" '^map ' $((flashes + 1)) || fail "no flash after --resume"
 
 expect 0 '^stopped$' --stop
-expect 3 'not running' --stop
-expect 3 'not running' --pause 1m
+expect 3 'the messenger is stopped' --stop
+expect 3 'the messenger is stopped' --pause 1m
 
 expect 0 '^running' --toggle
 expect 0 '^stopped$' --toggle
+
+# Start pressed in the window plays the launch messages for 2.4 s; requests are answered
+# meanwhile (each within its 2 s), until the messenger runs.
+xdotool windowactivate --sync "$form"
+wait_for 10 is_viewable "$form" || fail "the settings window did not come back"
+xdotool mousemove --window "$form" 255 488 click 1
+answered=0
+until grep -q '^running' "$work/out" 2>/dev/null && [ "$answered" -gt 0 ]; do
+    expect 0 '^(stopped|running)' --status
+    answered=$((answered + 1))
+    [ "$answered" -le 500 ] || fail "the messenger never ran after Start"
+done
+[ "$answered" -ge 2 ] || fail "no request came during the launch messages"
+expect 0 '^stopped$' --stop
 
 # The channel: garbage and an oversized request are refused, and change nothing.
 printf 'start now please\n' | "$channelpoke" "$socket" >"$work/poke" || fail "channelpoke: garbage"

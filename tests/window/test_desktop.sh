@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1 barprobe=$2
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
-title="Tavrinel Messenger v1.0.0"
+title="$SETTINGS_TITLE"
 
 # The first instance.
 "$program" & TEST_PIDS+=($!)

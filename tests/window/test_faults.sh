@@ -12,7 +12,7 @@ start_x=$((217 + 214 + 40)) start_y=$((150 + 472 + 16))
 launch() {
     XDG_CONFIG_HOME=$1 "$program" & TEST_PIDS+=($!)
     APP=$!
-    wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "$2: the settings window never showed"
+    wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "$2: the settings window never showed"
 }
 quit_app() {
     kill "$APP"

@@ -19,8 +19,8 @@ wait_line 10 "$work/map.log" '^ready$' || fail "mapwatch did not start"
 
 "$program" & TEST_PIDS+=($!)
 pid=$!
-wait_for 30 is_viewable_named "Tavrinel Messenger v1.0.0" || fail "the settings window never showed"
-form=$(window_named "Tavrinel Messenger v1.0.0")
+wait_for 30 is_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
+form=$(window_named "$SETTINGS_TITLE")
 wait_for 10 focus_is "$form" || fail "the settings window has no focus"
 
 # Start: the button lies at 214, 472, 81 x 33.

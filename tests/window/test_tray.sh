@@ -10,7 +10,7 @@ export XDG_CONFIG_HOME="$work/config"
 
 "$program" & TEST_PIDS+=($!)
 pid=$!
-wait_for 30 has_viewable_named "Tavrinel Messenger v1.0.0" || fail "the program never showed its window"
+wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the program never showed its window"
 
 # docked: a window of the program's inside the tray's window.
 docked() {

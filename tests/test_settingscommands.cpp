@@ -29,7 +29,7 @@ int ticksToFlash(WindowFixture& f, int limit = 100)
 
 } // namespace
 
-class TestCommands : public QObject {
+class TestSettingsCommands : public QObject {
     Q_OBJECT
 private slots:
     void setFontAppliesEverything()
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommands)
-#include "test_commands.moc"
+QTEST_MAIN(TestSettingsCommands)
+#include "test_settingscommands.moc"

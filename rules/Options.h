@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Weekdays.h"
+
+#include <QString>
+
+// Where the sentence of a flash comes from.
+enum class SentenceSource { Single, List };
+enum class SentenceOrdering { InTurn, Shuffle };
+// Which screens the bar shows on.
+enum class ShowOn { Primary, Pointer, All };
+
+// What goes beyond the ten-line settings file, in an INI file of its own. Every option starts at
+// the behaviour the program has without it.
+struct Options {
+    bool pauseOverFullScreen = false;
+    SentenceSource sentenceSource = SentenceSource::Single;
+    SentenceOrdering sentenceOrder = SentenceOrdering::InTurn;
+    QString sentencesFile; // empty: the default place
+    Weekdays::Mask days = Weekdays::Every;
+    ShowOn showOn = ShowOn::Primary;
+
+    friend bool operator==(const Options&, const Options&) = default;
+};

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Every file of the program is read and written here: only regular files, never a FIFO or a
+// device that would block the program, and a write either replaces the whole file or leaves the
+// old one as it was.
+namespace SafeFile {
+
+// At most maxBytes of a regular file.
+Result read(const QString& path, qint64 maxBytes, QByteArray& bytes);
+
+// Replaces the file in one step, making its folder when missing. A failed write (a full disk
+// included) leaves the previous file whole and says why.
+Result write(const QString& path, const QByteArray& bytes);
+
+// Removes what a write cut short left beside the files (a program killed half-way): the
+// temporary files named after them.
+void removeLeftovers(const QStringList& paths);
+
+// True when path names something that is not a regular file (a folder, a FIFO, a device).
+bool inTheWay(const QString& path);
+
+} // namespace SafeFile

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FlashGuard.h"
+
+#include "MessageBar.h"
+#include "MessageBarGroup.h"
+#include "Preferences.h"
+#include "SettingsWindow.h"
+#include "platform/ScreenGuard.h"
+#include "rules/Logging.h"
+#include "rules/PauseState.h"
+#include "rules/SentenceFeed.h"
+
+FlashGuard::FlashGuard(SettingsWindow& window, PauseState& pause, MessageBarGroup& bars, MessageBar& bar,
+    SentenceFeed& feed, const Preferences& preferences)
+    : m_window(window)
+    , m_pause(pause)
+    , m_bars(bars)
+    , m_bar(bar)
+    , m_feed(feed)
+    , m_preferences(preferences)
+{ }
+
+void FlashGuard::dueTickBegins()
+{
+    m_window.minimizeIfKeptMinimized();
+}
+
+bool FlashGuard::decidePauseAtDueTick()
+{
+    if (m_pause.noteDueTick() != PauseReason::None)
+        return true;
+    // The screen is looked at only when the flash is about to show; what that needs is asked
+    // now, so that its answers are in by then.
+    if (m_guard)
+        m_guard->askAhead();
+    return false;
+}
+
+void FlashGuard::flashBegins()
+{
+    const QString sentence = m_feed.next(m_startSentence);
+    if (sentence != m_bar.text())
+        m_bar.setText(sentence);
+}
+
+void FlashGuard::showComing()
+{
+    if (m_guard)
+        m_guard->askFurther();
+}
+
+bool FlashGuard::decidePauseAtShow()
+{
+    PauseReason reason = PauseReason::None;
+    if (m_guard) {
+        // The screens the bars go to, not only the primary one.
+        for (const QRect& area : m_bars.screenAreasForFlash()) {
+            if (m_guard->screenLocked(area)) {
+                reason = PauseReason::Locked;
+                break;
+            }
+            if (m_preferences.options().pauseOverFullScreen && m_guard->fullScreenInFront(area))
+                reason = PauseReason::FullScreen;
+        }
+    }
+    if (reason != PauseReason::None)
+        qCDebug(lcFlash) << "flash called off:" << pauseReasonName(reason);
+    m_pause.noteScreen(reason);
+    return reason != PauseReason::None;
+}

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/FlashGate.h"
+
+#include <QString>
+
+class MessageBar;
+class MessageBarGroup;
+class PauseState;
+class Preferences;
+class ScreenGuard;
+class SentenceFeed;
+class SettingsWindow;
+
+// What each flash passes through: the settings window's keep-minimized rule, a pause on request,
+// the screens the bars go to (locked, or a full-screen window in front when asked), and the
+// choice of its sentence.
+class FlashGuard final : public FlashGate {
+public:
+    FlashGuard(SettingsWindow& window, PauseState& pause, MessageBarGroup& bars, MessageBar& bar, SentenceFeed& feed,
+        const Preferences& preferences);
+
+    // Where a flash must not show; null: nowhere known.
+    void setScreenGuard(ScreenGuard* guard) { m_guard = guard; }
+    // The sentence flashed where no list is used.
+    void setStartSentence(const QString& sentence) { m_startSentence = sentence; }
+
+    void dueTickBegins() override;
+    bool decidePauseAtDueTick() override;
+    void flashBegins() override;
+    void showComing() override;
+    bool decidePauseAtShow() override;
+
+private:
+    SettingsWindow& m_window;
+    PauseState& m_pause;
+    MessageBarGroup& m_bars;
+    MessageBar& m_bar;
+    SentenceFeed& m_feed;
+    const Preferences& m_preferences;
+    ScreenGuard* m_guard = nullptr;
+    QString m_startSentence;
+};

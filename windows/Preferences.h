@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Options.h"
+
+#include <QObject>
+#include <memory>
+
+class OptionsWindow;
+class SentenceFeed;
+
+// The options beyond the settings file: in force, kept in their file, and edited in the options
+// window (made on first use).
+class Preferences final : public QObject {
+    Q_OBJECT
+public:
+    explicit Preferences(SentenceFeed& feed, QObject* parent = nullptr);
+    ~Preferences() override;
+
+    // Reads the options file; every later change is written to it.
+    void load(const QString& path);
+    const Options& options() const { return m_options; }
+    // Puts the options in force at once and writes them.
+    void set(const Options& options);
+    void setPauseOverFullScreen(bool on);
+
+    // Opens the options window and brings it to the front.
+    void showWindow();
+    OptionsWindow* window() const { return m_window.get(); }
+
+signals:
+    void changed(const Options& options);
+    // An option could not be read or saved.
+    void problem(const QString& text);
+
+private:
+    SentenceFeed& m_feed;
+    QString m_path;
+    Options m_options;
+    std::unique_ptr<OptionsWindow> m_window;
+};
