@@ -42,6 +42,13 @@ bool canShowOnWayland()
     return QFileInfo::exists(socket) && !plugins.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty();
 }
 
+QString noPrivateFolder()
+{
+    return QStringLiteral("No private folder for the messenger's lock and socket could be made (neither "
+                          "XDG_RUNTIME_DIR, a folder in %1, nor one in the cache folder).")
+        .arg(QDir::toNativeSeparators(QDir::tempPath()));
+}
+
 int noUsableDisplay(int argc, char* argv[], const QString& reason)
 {
     std::fprintf(stderr, "%s\n", qPrintable(reason));
@@ -75,8 +82,12 @@ int main(int argc, char* argv[])
     case CommandLine::Kind::Command: {
         // No display needed: a request only talks to the running messenger.
         QCoreApplication app(argc, argv);
-        return CommandClient::run(
-            line, defaultRuntimeFolder(), QCoreApplication::applicationFilePath(), stdout, stderr);
+        const QString runtime = defaultRuntimeFolder();
+        if (runtime.isEmpty()) {
+            std::fprintf(stderr, "tavrinel-messenger: %s\n", qPrintable(noPrivateFolder()));
+            return CommandClient::Failed;
+        }
+        return CommandClient::run(line, runtime, QCoreApplication::applicationFilePath(), stdout, stderr);
     }
     case CommandLine::Kind::Run:
         break;
@@ -91,7 +102,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("tavrinel-messenger"));
 
-    SingleInstance instance(defaultRuntimeFolder());
+    const QString runtime = defaultRuntimeFolder();
+    if (runtime.isEmpty()) {
+        // Without a place of its own another user could take its channel over.
+        std::fprintf(stderr, "tavrinel-messenger: %s\n", qPrintable(noPrivateFolder()));
+        showMessageBox(nullptr, noPrivateFolder());
+        return 1;
+    }
+    SingleInstance instance(runtime);
     if (!instance.becomeFirst()) {
         // A second messenger must not start; one launched by a command just leaves it be.
         if (!line.minimized)
@@ -110,14 +128,6 @@ int main(int argc, char* argv[])
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
     messenger.preferences().load(defaultOptionsPath());
-    RemoteControl control(messenger);
-    QObject::connect(&control, &RemoteControl::showRequested, &window, &SettingsWindow::bringToFront);
-    instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
-    QObject busObject;
-    QString busError;
-    if (!BusService::publish(&busObject, messenger, control, &busError) && QDBusConnection::sessionBus().isConnected())
-        std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
-
     // Made when a tray first shows up, not before: without one it would only take memory.
     std::unique_ptr<TrayIcon> tray;
     const auto trayAvailable = [&tray, &window, &messenger](bool available) {
@@ -153,6 +163,15 @@ int main(int argc, char* argv[])
     });
 
     messenger.startUp();
+    // Requests are taken once the start-up is done; until then they are told it is starting.
+    RemoteControl control(messenger);
+    QObject::connect(&control, &RemoteControl::showRequested, &window, &SettingsWindow::bringToFront);
+    instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
+    QObject busObject;
+    QString busError;
+    if (!BusService::publish(&busObject, messenger, control, &busError) && QDBusConnection::sessionBus().isConnected())
+        std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
+
     window.placeInitially();
     if (line.minimized)
         window.showMinimized();

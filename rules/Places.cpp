@@ -1,6 +1,15 @@
 #include "Places.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 QString defaultSettingsPath()
 {
@@ -30,8 +39,51 @@ QString defaultAutostartEntryPath()
         + QStringLiteral("/autostart/tavrinel-messenger.desktop");
 }
 
+bool isPrivateFolder(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Not followed through a link: the folder itself must be this user's and closed to others.
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
+#else
+    return QFileInfo(path).isDir();
+#endif
+}
+
+namespace {
+
+bool makePrivateFolder(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Made closed from the start; one that was already there counts only if it is as private.
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+#else
+    QDir().mkpath(path);
+#endif
+    return isPrivateFolder(path);
+}
+
+} // namespace
+
 QString defaultRuntimeFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+#ifdef Q_OS_UNIX
+    // Without one (su, ssh, cron): a folder of this user's own in the shared temporary folder.
+    // Another user may have made one of that name first; then the user's cache folder, where
+    // nobody else can.
+    const QString temporary = QDir::tempPath() + QStringLiteral("/tavrinel-messenger-%1").arg(::getuid());
+    if (makePrivateFolder(temporary))
+        return temporary;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache) && makePrivateFolder(cache + QStringLiteral("/tavrinel-messenger")))
+        return cache + QStringLiteral("/tavrinel-messenger");
+    return {};
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#endif
 }

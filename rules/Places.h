@@ -15,5 +15,9 @@ QString defaultSentencesPath();
 // The XDG autostart entry that starts the program at login.
 QString defaultAutostartEntryPath();
 
-// Where the single-instance lock and socket live.
+// Where the single-instance lock and socket live: a folder that only this user owns and can
+// enter. Empty when no such folder can be had.
 QString defaultRuntimeFolder();
+
+// A folder of this user's, not a link, that nobody else can enter.
+bool isPrivateFolder(const QString& path);

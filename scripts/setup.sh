@@ -19,6 +19,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # A session bus and a client of it for the D-Bus interface.
     packages+=(dbus libglib2.0-bin)
+    # A listener of another user's for the tests of who the program believes (python3), and
+    # runuser and mountpoint (util-linux) for that user and a small full disk.
+    packages+=(python3 util-linux)
     # Load for the benchmarks' busy-machine runs.
     packages+=(stress-ng)
     # A compositing manager, for the flashes under compositing.

@@ -29,5 +29,5 @@ bench/soak.sh build-test "${SOAK_MINUTES:-2}"
 # The .deb: built, validated, installed, started and removed again.
 scripts/package-test.sh
 
-# A short fuzzing run of the settings reader (longer ones: tests/fuzz/run.sh SECONDS).
-tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"
+# A short fuzzing run of every reader (longer ones: tests/fuzz/run.sh SECONDS).
+tests/fuzz/run.sh "${FUZZ_SECONDS:-120}"

@@ -117,6 +117,33 @@ private slots:
         QVERIFY(readFile(path).contains("key=kept"));
     }
 
+    // Only the lines of the keys it sets change: comments, blank lines, order, unknown keys and
+    // lines it cannot read stay byte for byte.
+    void writeKeepsCommentsAndOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel-messenger.conf");
+        const QByteArray before = "; my options\n[screens]\n# where\nshow-on=pointer ; inline\n\n[odd line\n"
+                                  "[sentences]\nfile=/old/place.txt\nsource=single\n[later]\nkey=kept\n";
+        writeFile(path, before);
+        Options options;
+        options.showOn = ShowOn::All;
+        options.sentenceSource = SentenceSource::List;
+        options.sentencesFile = QStringLiteral("/home/me/my \"notes\".txt");
+        QVERIFY(OptionsFile::write(path, options).ok);
+        const QByteArray after = readFile(path);
+        QVERIFY2(after.startsWith("; my options\n[screens]\n# where\nshow-on=all\n\n[odd line\n[sentences]\n"
+                                  "file=\"/home/me/my \\\"notes\\\".txt\"\nsource=list\n"),
+            after.constData());
+        QVERIFY(after.contains("[later]\nkey=kept\n"));
+        QCOMPARE(OptionsFile::read(path), options);
+        // The default place again: the key goes, the rest stays.
+        options.sentencesFile.clear();
+        QVERIFY(OptionsFile::write(path, options).ok);
+        QVERIFY(!readFile(path).contains("file="));
+        QVERIFY(readFile(path).startsWith("; my options\n"));
+    }
+
     void writeRefusesAFolderInTheWay()
     {
         QTemporaryDir dir;

@@ -29,6 +29,13 @@ private slots:
             << QByteArray("Fine\n" + QByteArray(81, 'a') + "\n") << QStringList{} << "line 2";
         QTest::newRow("80 characters counted, not bytes")
             << QString(80, QChar(0x00e9)).toUtf8() << QStringList{QString(80, QChar(0x00e9))} << "";
+        // A family emoji is five code points (eleven UTF-16 units) and one character to a reader.
+        const QByteArray family = "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7";
+        QByteArray families;
+        for (int i = 0; i < 80; ++i)
+            families += family;
+        QTest::newRow("80 emoji are 80 characters") << families << QStringList{QString::fromUtf8(families)} << "";
+        QTest::newRow("81 emoji are too many") << families + family << QStringList{} << "longer than 80";
         QTest::newRow("invalid UTF-8") << QByteArray("Fine\n\xc3\x28\n") << QStringList{} << "UTF-8";
         QTest::newRow("Latin-1") << QByteArray("Gr\xfc\xdf"
                                                "e\n")

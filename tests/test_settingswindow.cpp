@@ -394,7 +394,7 @@ private slots:
         WindowFixture f(&file);
         f.messenger.startUp();
         f.window.setDefaults();
-        f.messenger.apply();
+        QVERIFY(f.messenger.apply().ok);
         QVERIFY(f.messenger.save().ok);
         QCOMPARE(f.fileBytes(), DefaultFileBytes);
     }

@@ -61,11 +61,9 @@ void Messenger::startUp()
     m_bar->applyInitialStyle();
     m_window.setMessageLook(m_bar->messageFont(), m_bar->messageColor());
     m_window.fillLists();
-    if (SettingsFile::isMissingOrEmpty(m_settingsPath)) {
+    if (SettingsFile::isMissingOrEmpty(m_settingsPath) || !load()) {
         m_window.setDefaults();
         m_firstRun = true;
-    } else {
-        load();
     }
     (void)apply();
     m_running = false;
@@ -73,18 +71,23 @@ void Messenger::startUp()
     m_scheduler.setTickCount(0);
 }
 
-void Messenger::load()
+bool Messenger::load()
 {
     QByteArray bytes;
     if (const Result read = SettingsFile::read(m_settingsPath, bytes); !read.ok) {
-        qCWarning(lcFiles) << "settings not loaded from" << m_settingsPath << ":" << read.error;
-        return;
+        // Something that cannot be read (a FIFO, a device, no permission) is as good as no file,
+        // and is said; it is never written over.
+        const QString text = QStringLiteral("The settings file %1 cannot be read: %2. The default settings are used.")
+                                 .arg(QDir::toNativeSeparators(m_settingsPath), read.error);
+        // Said once the window is up, so that the start-up itself does not wait on a box.
+        QTimer::singleShot(0, &m_window, [this, text] { m_window.showProblem(text); });
+        return false;
     }
     QString sentence;
     // Values are stored as they are read, so a file that ends early leaves the rest as it was.
-    if (SettingsFile::decode(bytes, sentence, m_settings) < SettingsFile::ValueCount)
-        return;
-    m_window.showLoaded(sentence, m_settings);
+    if (SettingsFile::decode(bytes, sentence, m_settings) == SettingsFile::ValueCount)
+        m_window.showLoaded(sentence, m_settings);
+    return true;
 }
 
 Result Messenger::apply()
@@ -218,11 +221,11 @@ Result Messenger::start(Start start)
     const Result saved = save();
     m_scheduler.start();
     m_pauseMenu.setRunning(true);
-    showPause();
+    if (m_badge)
+        m_badge->setPausedLook(false);
     qCDebug(lcFlash) << "started";
     emit runningChanged(true);
-    if (!saved.ok)
-        m_window.showProblem(saved.error);
+    emit stateChanged();
     if (launch) {
         // Presses held back during the launch reach Start and the badge while they are disabled.
         QCoreApplication::processEvents();
@@ -233,7 +236,8 @@ Result Messenger::start(Start start)
     }
     if (m_window.keepMinimized())
         m_window.minimize();
-    return Result::success();
+    // Running all the same; whoever started it is told that the file is as it was.
+    return saved;
 }
 
 void Messenger::playLaunchMessages()

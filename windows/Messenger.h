@@ -77,7 +77,8 @@ signals:
     void runningChanged(bool running);
 
 private:
-    void load();
+    // False when the file could not be read at all.
+    bool load();
     void applyChanges();
     void applyOptions(const Options& options);
     void showPause();

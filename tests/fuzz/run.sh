@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Builds the settings-reader fuzz target with clang and libFuzzer and runs it.
-# Usage: tests/fuzz/run.sh [SECONDS]   (default 60)
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the fuzz targets with clang and libFuzzer and runs each for its share of the time: the
+# settings, options and sentences files, and the control channel's lines and durations.
+# Usage: tests/fuzz/run.sh [SECONDS]   (default 60, shared among the targets)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
+targets=(settings_reader:settings options_reader:options sentences_reader:sentences control_lines:control)
+each=$((seconds / ${#targets[@]}))
+[ "$each" -ge 1 ] || each=1
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINEL_FUZZ=ON \
     -DTAVRINEL_BUILD_TESTS=OFF -DTAVRINEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_settings_reader
-corpus=$(mktemp -d)
-cp tests/fuzz/seeds/* "$corpus/"
-# New inputs go to a scratch corpus; the committed seeds stay as they are.
-build-fuzz/tests/fuzz/fuzz_settings_reader -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-    -max_len=70000 -print_final_stats=1 "$corpus" 2>&1 | tail -n 25
+for entry in "${targets[@]}"; do
+    target=fuzz_${entry%%:*}
+    cmake --build build-fuzz --target "$target"
+done
+for entry in "${targets[@]}"; do
+    target=fuzz_${entry%%:*}
+    corpus=$(mktemp -d)
+    cp "tests/fuzz/seeds/${entry#*:}"/* "$corpus/"
+    echo "== $target, $each s"
+    # New inputs go to a scratch corpus; the committed seeds stay as they are.
+    "build-fuzz/tests/fuzz/$target" -max_total_time="$each" -timeout=5 -rss_limit_mb=2048 -max_len=70000 \
+        -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+    # A crash ends libFuzzer with a status of its own; pipefail passes it on.
+done

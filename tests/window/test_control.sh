@@ -68,7 +68,7 @@ expect 0 '^running' --start
 for row in "90s 90" "15m 900" "1h 3600" "3d 259200" "5 300"; do
     set -- $row
     before=$(date +%s)
-    expect 0 '^paused until [0-9]{2}:[0-9]{2}' --pause "$1"
+    expect 0 '^paused until ([0-9]{4}-[0-9]{2}-[0-9]{2} )?[0-9]{2}:[0-9]{2}' --pause "$1"
     expect 0 '"paused":true' --status --json
     grep -q '"pauseReason":"request"' "$work/out" || fail "--pause $1: $(cat "$work/out")"
     until=$(date -d "$(json_field pausedUntil | tr -d '"')" +%s)

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFiles.h"
+#include "rules/OptionsFile.h"
+#include "rules/SafeFile.h"
+#include "rules/SentenceList.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A tmpfs of a few KiB mounted on a temporary folder for as long as it lives; needs root.
+struct SmallDisk {
+    SmallDisk()
+    {
+        if (::geteuid() != 0)
+            return;
+        mounted = QProcess::execute(QStringLiteral("mount"),
+                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()})
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+    }
+    // Fills what is left of it.
+    void fill()
+    {
+        QFile filler(dir.filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size()) { }
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
+} // namespace
+
+class TestSafeFile : public QObject {
+    Q_OBJECT
+private slots:
+    // A full disk: every writer fails, says why, keeps the old file byte for byte and leaves
+    // nothing beside it.
+    void aFullDiskLosesNothing()
+    {
+        SmallDisk disk;
+        if (!disk.mounted)
+            QSKIP("mounting a small tmpfs needs root");
+        const QString settings = disk.dir.filePath("tavrinel.txt");
+        const QString options = disk.dir.filePath("tavrinel-messenger.conf");
+        const QByteArray oldSettings = "\"Mine\"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n";
+        const QByteArray oldOptions = "; mine\n[screens]\nshow-on=pointer\n";
+        writeFile(settings, oldSettings);
+        writeFile(options, oldOptions);
+        disk.fill();
+        const Result written = SafeFile::write(settings, QByteArray(8 * 1024, 'x'));
+        QVERIFY(!written.ok);
+        QVERIFY2(written.error.contains(QStringLiteral("space"), Qt::CaseInsensitive), qPrintable(written.error));
+        QCOMPARE(readFile(settings), oldSettings);
+        Options changed;
+        changed.showOn = ShowOn::All;
+        changed.sentencesFile = QString(4000, QLatin1Char('p'));
+        QVERIFY(!OptionsFile::write(options, changed).ok);
+        QCOMPARE(readFile(options), oldOptions);
+        QCOMPARE(disk.files(), (QStringList{"filler", "tavrinel-messenger.conf", "tavrinel.txt"}));
+    }
+
+    // A FIFO where a file should be is neither waited on nor replaced, and says so.
+    void aFifoIsNeverOpened()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("tavrinel-messenger.conf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer took;
+        took.start();
+        QByteArray bytes;
+        const Result read = SafeFile::read(fifo, 1024, bytes);
+        QVERIFY(!read.ok);
+        QVERIFY(read.error.contains(QStringLiteral("not a regular file")));
+        QVERIFY(!SafeFile::write(fifo, "x").ok);
+        QStringList problems;
+        QCOMPARE(OptionsFile::read(fifo, &problems), Options());
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(!OptionsFile::write(fifo, Options()).ok);
+        QVERIFY(SentenceList::read(fifo).problem.contains(QStringLiteral("not a regular file")));
+        QVERIFY(took.elapsed() < 2000);
+        QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+    }
+
+    // A write cut short by a kill leaves its temporary file; the next start removes it, and
+    // nothing else.
+    void leftoversAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel.txt");
+        for (const char* name : {"tavrinel.txt", "tavrinel.txt.Ab12Cd", "tavrinel.txt.note", "tavrinel.txt.1234567",
+                 "other.txt.Ab12Cd"})
+            writeFile(dir.filePath(QLatin1String(name)), "x");
+        SafeFile::removeLeftovers({path});
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, (QStringList{"other.txt.Ab12Cd", "tavrinel.txt", "tavrinel.txt.1234567", "tavrinel.txt.note"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "test_safefile.moc"
