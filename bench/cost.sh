@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cost at rest and while running: CPU time and wake-ups (context switches of all threads) per
 # minute, and resident memory; beside a minimal Qt Widgets program. Runs on the X server that
 # bench/run.sh starts. Usage: cost.sh BUILD-DIR

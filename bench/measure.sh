@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs on the X server that bench/run.sh starts. Usage: measure.sh BUILD-DIR
 set -euo pipefail
 build=$1

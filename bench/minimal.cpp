@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a Qt Widgets program that shows one empty window and waits. With --label the window
 // holds one line of text, which shows what drawing any text costs.
 #include <QApplication>

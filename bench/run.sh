@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and runs every benchmark on a private X server with openbox.
 # Figures go to standard output as Markdown tables (copy them into bench/README.md).
 set -euo pipefail

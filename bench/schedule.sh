@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Schedule fidelity: gaps between flashes on the real tick, seen from a separate X client, against
 # (interval + 1) x 910 ms; and the drift over the whole run. Each interval runs on its own X server,
 # all at once. Usage: schedule.sh BUILD-DIR

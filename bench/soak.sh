@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of the real program at "3 sec" for 50 ms: no flash missed or left on screen, no
 # growth of memory, the settings file intact. Usage: soak.sh BUILD-DIR [MINUTES] (default 60).
 # Exits non-zero when a check fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Periods of the scheduler's real tick over a number of ticks, and the drift of the due ticks
 // against (interval + 1) x 910 ms. Prints one line of figures.
 #include "rules/ChoiceTables.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Places.h"
 
 #include <QDir>
@@ -43,7 +45,7 @@ bool isPrivateFolder(const QString& path)
 {
 #ifdef Q_OS_UNIX
     // Not followed through a link: the folder itself must be this user's and closed to others.
-    struct stat st {};
+    struct stat st { };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
         && (st.st_mode & 077) == 0;
 #else

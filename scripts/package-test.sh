@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, validates the desktop entry and the AppStream file, installs the package,
 # starts the installed program on a private X server and sees its window, and removes the package.
 # Usage: scripts/package-test.sh   (root or sudo; changes the system's packages for a moment)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves two different settings files in turn, as fast as it can, until it is killed.
 #include "rules/Settings.h"
 #include "rules/SettingsFile.h"

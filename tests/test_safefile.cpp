@@ -22,8 +22,8 @@ struct SmallDisk {
         if (::geteuid() != 0)
             return;
         mounted = QProcess::execute(QStringLiteral("mount"),
-                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()})
+                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                          QStringLiteral("tmpfs"), dir.path()})
             == 0;
     }
     ~SmallDisk()
@@ -60,7 +60,8 @@ private slots:
             QSKIP("mounting a small tmpfs needs root");
         const QString settings = disk.dir.filePath("tavrinel.txt");
         const QString options = disk.dir.filePath("tavrinel-messenger.conf");
-        const QByteArray oldSettings = "\"Mine\"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n";
+        const QByteArray oldSettings
+            = "\"Mine\"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n";
         const QByteArray oldOptions = "; mine\n[screens]\nshow-on=pointer\n";
         writeFile(settings, oldSettings);
         writeFile(options, oldOptions);
@@ -105,8 +106,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("tavrinel.txt");
-        for (const char* name : {"tavrinel.txt", "tavrinel.txt.Ab12Cd", "tavrinel.txt.note", "tavrinel.txt.1234567",
-                 "other.txt.Ab12Cd"})
+        for (const char* name :
+            {"tavrinel.txt", "tavrinel.txt.Ab12Cd", "tavrinel.txt.note", "tavrinel.txt.1234567", "other.txt.Ab12Cd"})
             writeFile(dir.filePath(QLatin1String(name)), "x");
         SafeFile::removeLeftovers({path});
         QStringList left = QDir(dir.path()).entryList(QDir::Files);

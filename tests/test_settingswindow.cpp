@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalWatcher.h"
 #include "Version.h"
 #include "WindowFixture.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's raster icons (no image library needed): a deep-blue disc with a
 golden four-pointed spark, the glimpse the messenger gives. Run from the project root."""
 import math

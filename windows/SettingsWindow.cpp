@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsWindow.h"
 
 #include "FontDialog.h"
@@ -383,8 +385,9 @@ QString SettingsWindow::helpText()
     return QStringLiteral("        There is no \"HELP\" \n"
                           "    and there will never be.\n"
                           "\n")
-        + QStringLiteral("Tavrinel Messenger v%1, by the Tavrinel Messenger developers.\n"
-                         "Written in December 2026.")
+        + QStringLiteral(
+            "Tavrinel Messenger v%1, by the Tavrinel Messenger developers; free software, GPL-3.0-or-later.\n"
+            "Written in December 2026.")
               .arg(QLatin1String(ProgramVersion));
 }
 

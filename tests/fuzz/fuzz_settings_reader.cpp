@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings file reader: any bytes must read without a crash, a hang or
 // undefined behaviour, and whatever reads completely must survive writing and reading back.
 #include "rules/Settings.h"

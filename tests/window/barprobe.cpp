@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the message bar through the real scheduler, once, at a given place and for a given time;
 // exits when it has been hidden.
 #include "platform/WindowSystem.h"

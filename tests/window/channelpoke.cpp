@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes its standard input to the messenger's per-user socket as it is, prints what comes back
 // and ends when the messenger closes the connection (or after 5 s).
 // Usage: channelpoke SOCKET < BYTES

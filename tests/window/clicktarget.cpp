@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that holds the keyboard focus and writes what reaches it to a log, so that tests can
 // see from outside whether the bar took the focus or a click.
 #include <QApplication>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers of the real-window tests. Waits poll a condition until it holds or a deadline
 # passes; nothing waits a fixed time.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A separate X client that reports when a named top-level window is mapped, drawn and unmapped,
 // with monotonic timestamps in milliseconds:
 //   ready

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the screen's pixels in a rectangle, one "x y red green blue" line each, as a separate X client
 // sees them.
 #include <X11/Xlib.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a real desktop with a fresh configuration folder: its window appears with its
 # title, inner size and place, nothing is written until Apply Changes, which writes the default
 # file byte for byte.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The message bar on a real desktop: the focused window keeps the focus and its typing, the bar is
 # at the computed place and size, above a window raised after it, out of the window list, lets
 # clicks through, and is gone after its display time.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The messenger on a session bus of its own: its interface as the installed introspection file
 # says, each method, and the property changes as a separate client sees them.
 # Usage: test_bus.sh PROGRAM MAPWATCH (under dbus-run-session)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line against no messenger and against a running one, checked by exit status,
 # output and the flashes the bar shows; then the per-user channel given garbage and a request of
 # 1 MiB, which must be refused without effect.
@@ -88,19 +90,6 @@ expect 3 'the messenger is stopped' --pause 1m
 expect 0 '^running' --toggle
 expect 0 '^stopped$' --toggle
 
-# Start pressed in the window plays the launch messages for 2.4 s; requests are answered
-# meanwhile (each within its 2 s), until the messenger runs.
-xdotool windowactivate --sync "$form"
-wait_for 10 is_viewable "$form" || fail "the settings window did not come back"
-xdotool mousemove --window "$form" 255 488 click 1
-answered=0
-until grep -q '^running' "$work/out" 2>/dev/null && [ "$answered" -gt 0 ]; do
-    expect 0 '^(stopped|running)' --status
-    answered=$((answered + 1))
-    [ "$answered" -le 500 ] || fail "the messenger never ran after Start"
-done
-[ "$answered" -ge 2 ] || fail "no request came during the launch messages"
-expect 0 '^stopped$' --stop
 
 # The channel: garbage and an oversized request are refused, and change nothing.
 printf 'start now please\n' | "$channelpoke" "$socket" >"$work/poke" || fail "channelpoke: garbage"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At home on the desktop: a second launch hands over to the first and ends, a crashed run's lock
 # does not block the next start, a session without X11 gets a clear message, and under a scale
 # factor of 2 the bar and the badge keep their proportions on the primary screen.

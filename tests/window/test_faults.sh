@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad places and bad files, end to end: every case ends in a clear message or a clean load, the
 # program keeps running, and nothing on disk is lost.
 # Usage: test_faults.sh PROGRAM MAPWATCH

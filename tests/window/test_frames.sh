@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Flashes counted in refreshes, seen from a separate X client on the X server's refresh clock:
 # 10 ms is seen in exactly 1 refresh and 50 ms in exactly 3 (at Xvfb's 60 Hz); without the
 # refresh clock every flash is still seen, and hidden within its frames plus one; under the picom

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Never where it must not be: no flash while a screen locker (i3lock, xsecurelock) runs or the X
 # screen saver is on, and flashes again after unlocking; a full-screen window in front stops
 # flashes only with the option on; a pause from the badge's menu shows on the badge, holds the

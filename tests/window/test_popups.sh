@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own menus and lists stay open across flashes: the interval list opened with the
 # mouse and with the keyboard, and the tray icon's menu in a real tray (trayer).
 # Usage: test_popups.sh PROGRAM MAPWATCH

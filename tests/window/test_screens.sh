@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two screens: weston's X11 back end with two outputs, and XWayland on it, make an X display with
 # two RandR monitors. "Every screen" maps one bar per monitor, each centred on it, both at once;
 # "the pointer's screen" maps one.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start and stop with real clicks: the Start button starts flashes at the chosen interval, the badge
 # appears without taking the focus, a click on it stops them, a left drag moves it and a right one
 # (which opens its menu) does not, and a click outside its round outline reaches the window below.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real X11 tray (trayer) started after the program gets the icon, and gets it again when it
 # is killed and started anew; the program never waits for a tray.
 # Usage: test_tray.sh PROGRAM

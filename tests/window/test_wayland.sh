@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland session without XWayland (weston, headless): the program says on standard error that
 # it needs X11, and shows the same in a Wayland message box, whose window is seen in the
 # client's protocol log.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server (Xvfb, 1024x768 unless XVFB_SCREEN says otherwise) with the
 # openbox window manager.
 # Usage: with-x.sh COMMAND [ARGS...]; DISPLAY is set for the command.
