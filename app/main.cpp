@@ -130,19 +130,22 @@ int main(int argc, char* argv[])
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
     messenger.preferences().load(defaultOptionsPath());
+    messenger.preferences().setAutostartEntryPath(defaultAutostartEntryPath());
     // Made when a tray first shows up, not before: without one it would only take memory.
     std::unique_ptr<TrayIcon> tray;
     const auto trayAvailable = [&tray, &window, &messenger](bool available) {
         if (!available && !tray)
             return;
         if (!tray) {
-            tray = std::make_unique<TrayIcon>(defaultAutostartEntryPath(), QCoreApplication::applicationFilePath());
+            tray = std::make_unique<TrayIcon>();
             QObject::connect(tray.get(), &TrayIcon::toggleRequested, &messenger,
                 [&messenger] { messenger.toggle(Messenger::Start::AtOnce); });
             QObject::connect(tray.get(), &TrayIcon::showRequested, &window, &SettingsWindow::bringToFront);
             QObject::connect(tray.get(), &TrayIcon::quitRequested, &window, &QWidget::close);
-            QObject::connect(
-                tray.get(), &TrayIcon::problem, &window, [&window](const QString& text) { window.showProblem(text); });
+            Preferences& preferences = messenger.preferences();
+            QObject::connect(tray.get(), &TrayIcon::startAtLoginChosen, &preferences, &Preferences::setStartAtLogin);
+            QObject::connect(&preferences, &Preferences::startAtLoginChanged, tray.get(), &TrayIcon::showStartAtLogin);
+            tray->showStartAtLogin(preferences.startsAtLogin());
             tray->addPauseActions(messenger.pauseMenu().actions());
             const auto showState = [&tray, &messenger] {
                 tray->setRunning(messenger.isRunning());

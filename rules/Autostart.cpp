@@ -14,50 +14,31 @@ bool isEnabled(const QString& entryPath)
     return QFileInfo(entryPath).isFile();
 }
 
-QString execQuoted(const QString& program)
-{
-    // The Exec key's own rules: a reserved character asks for double quotes, inside which the
-    // double quote, backquote, dollar and backslash take a backslash; then the key is a string
-    // value, whose backslashes are doubled again, and % is the field-code sign.
-    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    bool quote = false;
-    for (QChar c : program)
-        quote = quote || reserved.contains(c);
-    QString out;
-    if (quote) {
-        out += QLatin1Char('"');
-        for (QChar c : program) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-                out += QLatin1Char('\\');
-            out += c;
-        }
-        out += QLatin1Char('"');
-    } else {
-        out = program;
-    }
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    out.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return out;
-}
-
-QByteArray entry(const QString& executable)
+QByteArray entry()
 {
     return QByteArrayLiteral("[Desktop Entry]\n"
                              "Type=Application\n"
                              "Name=Tavrinel Messenger\n"
                              "Comment=Flashes your positive sentence every few seconds\n"
                              "Icon=tavrinel-messenger\n"
-                             "Exec=")
-        + execQuoted(executable).toUtf8()
-        + QByteArrayLiteral("\n"
-                            "Terminal=false\n"
-                            "X-GNOME-Autostart-enabled=true\n");
+                             "TryExec=tavrinel-messenger\n"
+                             "Exec=tavrinel-messenger --start\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n");
 }
 
-Result enable(const QString& entryPath, const QString& executable)
+Result enable(const QString& entryPath)
 {
-    return SafeFile::write(entryPath, entry(executable));
+    return SafeFile::write(entryPath, entry());
+}
+
+Result renew(const QString& entryPath)
+{
+    QByteArray bytes;
+    // Earlier entries had no TryExec and started the program stopped, by the path that ran.
+    if (!isEnabled(entryPath) || !SafeFile::read(entryPath, 64 * 1024, bytes).ok || bytes.contains("\nTryExec="))
+        return Result::success();
+    return enable(entryPath);
 }
 
 Result disable(const QString& entryPath)

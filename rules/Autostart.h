@@ -11,11 +11,13 @@
 namespace Autostart {
 
 bool isEnabled(const QString& entryPath);
-Result enable(const QString& entryPath, const QString& executable);
+Result enable(const QString& entryPath);
 Result disable(const QString& entryPath);
+// An entry that an older version wrote (another command) is brought up to date; nothing else.
+Result renew(const QString& entryPath);
 
-// The entry's text, with the executable quoted for the Exec key.
-QByteArray entry(const QString& executable);
-QString execQuoted(const QString& program);
+// The entry's text: the installed program by name, minimized and flashing at once, and only
+// while it is installed (TryExec), so that a removed program leaves no entry that fails.
+QByteArray entry();
 
 } // namespace Autostart

@@ -24,8 +24,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const QCommandLineOption resume(QStringLiteral("resume"), QStringLiteral("Ends a pause."));
     const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Says whether and how it runs."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --status: as one JSON object."));
-    QCommandLineOption minimized(QStringLiteral("minimized"), QStringLiteral("Starts with the window minimized."));
-    minimized.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption minimized(
+        QStringLiteral("minimized"), QStringLiteral("Starts with the settings window minimized."));
     parser.addOptions({help, version, start, stop, toggle, pause, resume, status, json, minimized});
 
     CommandLine line;

@@ -31,7 +31,7 @@ if [ "${1:-}" = "--tests" ]; then
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
     # Validating and building the package.
-    packages+=(desktop-file-utils appstream dpkg-dev lintian man-db groff-base)
+    packages+=(desktop-file-utils appstream dpkg-dev debhelper lintian man-db groff-base reuse)
 fi
 
 missing=()

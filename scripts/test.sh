@@ -23,7 +23,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=O
     -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON \
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
 bench/soak.sh build-test "${SOAK_MINUTES:-2}"

@@ -8,47 +8,42 @@
 class TestAutostart : public QObject {
     Q_OBJECT
 private slots:
-    void execQuoting_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/tavrinel-messenger"
-                               << "/usr/bin/tavrinel-messenger";
-        QTest::newRow("space") << "/opt/my apps/tm"
-                               << "\"/opt/my apps/tm\"";
-        QTest::newRow("dollar and quote") << "/a$b\"c"
-                                          << "\"/a\\\\$b\\\\\"c\"";
-        QTest::newRow("backslash") << "/a\\b"
-                                   << "\"/a\\\\\\\\b\"";
-        QTest::newRow("percent") << "/100%/tm"
-                                 << "/100%%/tm";
-        QTest::newRow("semicolon") << "/x;rm -rf ~"
-                                   << "\"/x;rm -rf ~\"";
-    }
-    void execQuoting()
-    {
-        QFETCH(QString, program);
-        QFETCH(QString, exec);
-        QCOMPARE(Autostart::execQuoted(program), exec);
-    }
-
     void enableAndDisable()
     {
         QTemporaryDir dir;
         const QString entry = dir.filePath("config/autostart/tavrinel-messenger.desktop");
         QVERIFY(!Autostart::isEnabled(entry));
-        QVERIFY(Autostart::enable(entry, "/usr/bin/tavrinel-messenger").ok);
+        QVERIFY(Autostart::enable(entry).ok);
         QVERIFY(Autostart::isEnabled(entry));
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
         QVERIFY(text.contains("\nType=Application\n"));
-        QVERIFY(text.contains("\nExec=/usr/bin/tavrinel-messenger\n"));
+        // By the installed name, flashing at once, and only while installed.
+        QVERIFY(text.contains("\nExec=tavrinel-messenger --start\n"));
+        QVERIFY(text.contains("\nTryExec=tavrinel-messenger\n"));
         file.close();
         QVERIFY(Autostart::disable(entry).ok);
         QVERIFY(!Autostart::isEnabled(entry));
         QVERIFY(Autostart::disable(entry).ok); // nothing to remove is no failure
+    }
+
+    // An entry an older version wrote (the path of whatever binary ran, no --start) is renewed;
+    // a current one, or none, is left alone.
+    void oldEntriesAreRenewed()
+    {
+        QTemporaryDir dir;
+        const QString entry = dir.filePath("tavrinel-messenger.desktop");
+        QVERIFY(Autostart::renew(entry).ok);
+        QVERIFY(!QFile::exists(entry));
+        QFile old(entry);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nType=Application\nExec=/home/me/build/tavrinel-messenger\n");
+        old.close();
+        QVERIFY(Autostart::renew(entry).ok);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), Autostart::entry());
     }
 
     void unwritablePlaceFails()
@@ -57,7 +52,7 @@ private slots:
         QFile blocker(dir.filePath("autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const Result r = Autostart::enable(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
+        const Result r = Autostart::enable(dir.filePath("autostart/tavrinel-messenger.desktop"));
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
     }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModalWatcher.h"
 #include "WindowFixture.h"
+#include "windows/OptionsWindow.h"
 #include "windows/TrayIcon.h"
 
 #include <QAction>
@@ -30,7 +32,7 @@ private slots:
     {
         WindowFixture f;
         f.messenger.startUp();
-        TrayIcon tray(f.dir.filePath("autostart/tavrinel-messenger.desktop"), "/usr/bin/tavrinel-messenger");
+        TrayIcon tray;
         connect(&f.messenger, &Messenger::runningChanged, &tray, &TrayIcon::setRunning);
         connect(&tray, &TrayIcon::toggleRequested, &f.messenger, [&f] { f.toggle(2); });
         const qint64 stopped = icon(tray)->icon().cacheKey();
@@ -52,11 +54,16 @@ private slots:
         QCOMPARE(action(tray, "toggleAction")->text(), QStringLiteral("Stop"));
     }
 
-    void menu()
+    // Start at login from the tray and from the options window are one: the entry on disk.
+    void startAtLoginIsOneStateWhereverItIsChosen()
     {
-        QTemporaryDir dir;
-        const QString entry = dir.filePath("autostart/tavrinel-messenger.desktop");
-        TrayIcon tray(entry, "/usr/bin/tavrinel-messenger");
+        WindowFixture f;
+        const QString entry = f.dir.filePath("autostart/tavrinel-messenger.desktop");
+        Preferences& preferences = f.messenger.preferences();
+        preferences.setAutostartEntryPath(entry);
+        TrayIcon tray;
+        connect(&tray, &TrayIcon::startAtLoginChosen, &preferences, &Preferences::setStartAtLogin);
+        connect(&preferences, &Preferences::startAtLoginChanged, &tray, &TrayIcon::showStartAtLogin);
         QSignalSpy show(&tray, &TrayIcon::showRequested);
         QSignalSpy quit(&tray, &TrayIcon::quitRequested);
         action(tray, "showAction")->trigger();
@@ -69,25 +76,41 @@ private slots:
         action(tray, "loginAction")->trigger();
         QVERIFY(QFile::exists(entry));
         QVERIFY(action(tray, "loginAction")->isChecked());
-        // The state is read from the entry itself.
-        TrayIcon again(entry, "/usr/bin/tavrinel-messenger");
-        QVERIFY(action(again, "loginAction")->isChecked());
-        action(tray, "loginAction")->trigger();
+        preferences.showWindow();
+        auto* box = childNamed<QCheckBox>(preferences.window(), "startAtLoginBox");
+        QVERIFY(box->isChecked());
+        box->click();
         QVERIFY(!QFile::exists(entry));
         QVERIFY(!action(tray, "loginAction")->isChecked());
     }
 
     void failedLoginChangeSaysSo()
     {
-        QTemporaryDir dir;
-        QFile blocker(dir.filePath("autostart"));
+        WindowFixture f;
+        QFile blocker(f.dir.filePath("autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        TrayIcon tray(dir.filePath("autostart/tavrinel-messenger.desktop"), "/x");
-        QSignalSpy problem(&tray, &TrayIcon::problem);
-        action(tray, "loginAction")->trigger();
-        QCOMPARE(problem.size(), 1);
-        QVERIFY(!action(tray, "loginAction")->isChecked());
+        f.messenger.preferences().setAutostartEntryPath(f.dir.filePath("autostart/tavrinel-messenger.desktop"));
+        f.messenger.preferences().showWindow();
+        auto* box = childNamed<QCheckBox>(f.messenger.preferences().window(), "startAtLoginBox");
+        ModalWatcher boxes;
+        box->click();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("start-at-login entry"));
+        QVERIFY(!box->isChecked());
+    }
+
+    // The three states have three pictures.
+    void pausedHasAPictureOfItsOwn()
+    {
+        TrayIcon tray;
+        const qint64 stopped = icon(tray)->icon().cacheKey();
+        tray.setRunning(true);
+        const qint64 running = icon(tray)->icon().cacheKey();
+        tray.setPaused(QStringLiteral("paused until 14:30"));
+        const qint64 paused = icon(tray)->icon().cacheKey();
+        QVERIFY(stopped != running && running != paused && paused != stopped);
+        QCOMPARE(icon(tray)->toolTip(), QStringLiteral("Tavrinel Messenger: paused until 14:30"));
     }
 };
 

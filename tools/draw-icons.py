@@ -15,13 +15,22 @@ def spark(x, y, cx, cy, r):
 
 
 GREY = False
+PAUSED = False
+
+
+def pause_bars(x, y, cx, cy, r):
+    # Two upright bars, the sign for a pause: the paused picture differs in shape, not only colour.
+    w, h, gap = r * 0.22, r * 0.62, r * 0.16
+    return abs(y - cy) <= h and (gap <= abs(x - cx) <= gap + w)
 
 
 def pixel(x, y, cx, cy, radius):
     d = math.hypot(x - cx, y - cy)
     if d > radius:
         return None
-    if spark(x, y, cx, cy, radius * 0.78):
+    if PAUSED and pause_bars(x, y, cx, cy, radius):
+        return (255, 176, 0)
+    if not PAUSED and spark(x, y, cx, cy, radius * 0.78):
         return (200, 200, 200) if GREY else (255, 214, 64)
     if d > radius - max(1.5, radius * 0.09):
         return (214, 214, 214) if GREY else (214, 226, 255)
@@ -71,8 +80,15 @@ def write_png(path, size, raw):
 # The badge picture sits so that the badge's round outline falls on the disc.
 write_png("resources/badge.png", 40, render(40, 24.0, 23.0, 18.0, (0, 0, 0, 0)))
 write_png("resources/badge@2x.png", 80, render(80, 48.0, 46.0, 36.0, (0, 0, 0, 0)))
-write_png("resources/tavrinel-messenger.png", 64, render(64, 32.0, 32.0, 30.0, (0, 0, 0, 0)))
 # The tray mirrors the running state: the lit spark while running, a grey one while stopped.
 write_png("resources/tray-running.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))
 GREY = True
 write_png("resources/tray-stopped.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))
+# Paused: an amber pause sign on the disc instead of the spark.
+GREY, PAUSED = False, True
+write_png("resources/tray-paused.png", 32, render(32, 16.0, 16.0, 15.0, (0, 0, 0, 0)))
+PAUSED = False
+# The application icon at every size of the hicolor theme.
+for size in (16, 22, 24, 32, 48, 64, 128, 256):
+    half = size / 2
+    write_png(f"resources/hicolor/{size}x{size}.png", size, render(size, half, half, half - max(1.0, size / 32), (0, 0, 0, 0)))

@@ -85,15 +85,21 @@ OptionsWindow::OptionsWindow()
     m_showOnList->addItems({QStringLiteral("the primary screen"), QStringLiteral("the screen under the mouse pointer"),
         QStringLiteral("every screen")});
     m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", QStringLiteral("Pause over &full-screen windows"));
+    m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", QStringLiteral("Start flashing at lo&gin"));
+    m_startAtLoginBox->setToolTip(QStringLiteral("At login the messenger starts minimized and flashing"));
     auto* form = new QFormLayout;
     auto* showOnLabel = new QLabel(QStringLiteral("Show &on:"));
     showOnLabel->setBuddy(m_showOnList);
     form->addRow(showOnLabel, m_showOnList);
     form->addRow(m_pauseFullScreenBox);
+    form->addRow(m_startAtLoginBox);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
     buttons->setObjectName(QStringLiteral("closeButtons"));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &OptionsWindow::helpRequested);
+    connect(m_startAtLoginBox, &QCheckBox::clicked, this, &OptionsWindow::startAtLoginChosen);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sentences, 1);
@@ -152,6 +158,11 @@ void OptionsWindow::loadList(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     m_listEditor->setPlainText(decoder.hasError() || bytes.contains('\0') ? QString() : text);
+}
+
+void OptionsWindow::showStartAtLogin(bool on)
+{
+    m_startAtLoginBox->setChecked(on);
 }
 
 void OptionsWindow::showSaveProblem(const QString& text)

@@ -30,11 +30,14 @@ public:
     // Loads the list file into the editor.
     void loadList(const QByteArray& bytes);
     void showSaveProblem(const QString& text);
+    void showStartAtLogin(bool on);
 
 signals:
     void optionsChosen(const Options& options);
     // The editor's text, to be written to the sentences file.
     void listSaveRequested(const QString& text);
+    void startAtLoginChosen(bool on);
+    void helpRequested();
 
 private:
     Options chosenOptions() const;
@@ -54,4 +57,5 @@ private:
     QCheckBox* m_dayBoxes[7];
     QComboBox* m_showOnList;
     QCheckBox* m_pauseFullScreenBox;
+    QCheckBox* m_startAtLoginBox;
 };

@@ -3,11 +3,15 @@
 #include "Preferences.h"
 
 #include "OptionsWindow.h"
+#include "rules/Autostart.h"
+#include "rules/Logging.h"
 #include "rules/OptionsFile.h"
 #include "rules/SafeFile.h"
 #include "rules/SentenceFeed.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QTimer>
 
 Preferences::Preferences(SentenceFeed& feed, QObject* parent)
@@ -47,6 +51,40 @@ void Preferences::setPauseOverFullScreen(bool on)
     set(options);
 }
 
+void Preferences::setAutostartEntryPath(const QString& path)
+{
+    m_autostartPath = path;
+    if (const Result renewed = Autostart::renew(path); !renewed.ok)
+        qCWarning(lcFiles) << "the start-at-login entry was not renewed:" << renewed.error;
+}
+
+bool Preferences::startsAtLogin() const
+{
+    return !m_autostartPath.isEmpty() && Autostart::isEnabled(m_autostartPath);
+}
+
+void Preferences::setStartAtLogin(bool on)
+{
+    if (m_autostartPath.isEmpty())
+        return;
+    const Result result = on ? Autostart::enable(m_autostartPath) : Autostart::disable(m_autostartPath);
+    // The entry on disk is the state, whatever happened.
+    emit startAtLoginChanged(startsAtLogin());
+    if (!result.ok)
+        emit problem(QStringLiteral("The start-at-login entry %1 could not be %2: %3.")
+                         .arg(QDir::toNativeSeparators(m_autostartPath),
+                             on ? QStringLiteral("written") : QStringLiteral("removed"), result.error));
+}
+
+void Preferences::showHelp()
+{
+    // The manual page where the desktop can show one; otherwise where to find it.
+    if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:tavrinel-messenger(1)"))))
+        return;
+    emit problem(QStringLiteral("Every option is described in the manual page: run \"man tavrinel-messenger\" in a "
+                                "terminal, or see \"Options\" in /usr/share/doc/tavrinel-messenger/README.md."));
+}
+
 void Preferences::showWindow()
 {
     if (!m_window) {
@@ -63,7 +101,11 @@ void Preferences::showWindow()
         };
         connect(this, &Preferences::changed, window, showState);
         connect(&m_feed, &SentenceFeed::listChanged, window, showState);
+        connect(window, &OptionsWindow::startAtLoginChosen, this, &Preferences::setStartAtLogin);
+        connect(this, &Preferences::startAtLoginChanged, window, &OptionsWindow::showStartAtLogin);
+        connect(window, &OptionsWindow::helpRequested, this, &Preferences::showHelp);
         showState();
+        window->showStartAtLogin(startsAtLogin());
         QByteArray bytes;
         if (SafeFile::read(m_feed.path(), SentenceList::MaxFileBytes, bytes).ok)
             window->loadList(bytes);

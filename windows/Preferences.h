@@ -25,18 +25,27 @@ public:
     void set(const Options& options);
     void setPauseOverFullScreen(bool on);
 
+    // Start at login: whether the autostart entry exists is the whole state.
+    void setAutostartEntryPath(const QString& path);
+    bool startsAtLogin() const;
+    void setStartAtLogin(bool on);
+
     // Opens the options window and brings it to the front.
     void showWindow();
     OptionsWindow* window() const { return m_window.get(); }
+    // The manual page, for the options window's Help.
+    void showHelp();
 
 signals:
     void changed(const Options& options);
+    void startAtLoginChanged(bool on);
     // An option could not be read or saved.
     void problem(const QString& text);
 
 private:
     SentenceFeed& m_feed;
     QString m_path;
+    QString m_autostartPath;
     Options m_options;
     std::unique_ptr<OptionsWindow> m_window;
 };

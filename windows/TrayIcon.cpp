@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrayIcon.h"
 
-#include "rules/Autostart.h"
-
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-TrayIcon::TrayIcon(QString autostartEntryPath, QString executable, QObject* parent)
+TrayIcon::TrayIcon(QObject* parent)
     : QObject(parent)
     , m_icon(new QSystemTrayIcon(this))
     , m_menu(new QMenu)
@@ -17,8 +14,6 @@ TrayIcon::TrayIcon(QString autostartEntryPath, QString executable, QObject* pare
     , m_showAction(m_menu->addAction(QStringLiteral("Show settings")))
     , m_loginAction(m_menu->addAction(QStringLiteral("Start at login")))
     , m_quitAction(nullptr)
-    , m_entryPath(std::move(autostartEntryPath))
-    , m_executable(std::move(executable))
 {
     m_icon->setObjectName(QStringLiteral("trayIcon"));
     m_toggleAction->setObjectName(QStringLiteral("toggleAction"));
@@ -29,14 +24,13 @@ TrayIcon::TrayIcon(QString autostartEntryPath, QString executable, QObject* pare
     m_quitAction = m_menu->addAction(QStringLiteral("Quit"));
     m_quitAction->setObjectName(QStringLiteral("quitAction"));
     m_loginAction->setCheckable(true);
-    m_loginAction->setChecked(Autostart::isEnabled(m_entryPath));
     m_icon->setContextMenu(m_menu);
     setRunning(false);
 
     connect(m_toggleAction, &QAction::triggered, this, &TrayIcon::toggleRequested);
     connect(m_showAction, &QAction::triggered, this, &TrayIcon::showRequested);
     connect(m_quitAction, &QAction::triggered, this, &TrayIcon::quitRequested);
-    connect(m_loginAction, &QAction::triggered, this, &TrayIcon::setStartAtLogin);
+    connect(m_loginAction, &QAction::triggered, this, &TrayIcon::startAtLoginChosen);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit toggleRequested();
@@ -78,23 +72,23 @@ void TrayIcon::addPauseActions(const QList<QAction*>& actions)
 
 void TrayIcon::updateLook()
 {
-    // Paused, the spark goes grey as when stopped; the tooltip says why and until when.
-    const bool lit = m_running && m_pauseText.isEmpty();
-    m_icon->setIcon(
-        QIcon(lit ? QStringLiteral(":/tavrinel/tray-running.png") : QStringLiteral(":/tavrinel/tray-stopped.png")));
+    // Three pictures that differ in shape, not only in colour: the spark, the spark grey, a pause
+    // sign. Symbolic icons of the theme where installed, which the panel colours to suit itself.
+    const bool paused = m_running && !m_pauseText.isEmpty();
+    const char* const name = !m_running ? "tavrinel-messenger-stopped-symbolic"
+        : paused                        ? "tavrinel-messenger-paused-symbolic"
+                                        : "tavrinel-messenger-symbolic";
+    const char* const picture = !m_running ? ":/tavrinel/tray-stopped.png"
+        : paused                           ? ":/tavrinel/tray-paused.png"
+                                           : ":/tavrinel/tray-running.png";
+    m_icon->setIcon(QIcon::fromTheme(QLatin1String(name), QIcon(QLatin1String(picture))));
     m_icon->setToolTip(!m_running   ? QStringLiteral("Tavrinel Messenger: stopped")
             : m_pauseText.isEmpty() ? QStringLiteral("Tavrinel Messenger: running")
                                     : QStringLiteral("Tavrinel Messenger: ") + m_pauseText);
     m_toggleAction->setText(m_running ? QStringLiteral("Stop") : QStringLiteral("Start"));
 }
 
-void TrayIcon::setStartAtLogin(bool on)
+void TrayIcon::showStartAtLogin(bool on)
 {
-    const Result result = on ? Autostart::enable(m_entryPath, m_executable) : Autostart::disable(m_entryPath);
-    // The entry on disk is the state, whatever happened.
-    m_loginAction->setChecked(Autostart::isEnabled(m_entryPath));
-    if (!result.ok)
-        emit problem(QStringLiteral("The start-at-login entry %1 could not be %2: %3.")
-                         .arg(QDir::toNativeSeparators(m_entryPath),
-                             on ? QStringLiteral("written") : QStringLiteral("removed"), result.error));
+    m_loginAction->setChecked(on);
 }

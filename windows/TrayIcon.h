@@ -13,13 +13,14 @@ class QSystemTrayIcon;
 class TrayIcon final : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(QString autostartEntryPath, QString executable, QObject* parent = nullptr);
+    explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
     void setRunning(bool running);
     // What the pause is, for the tooltip ("paused until 14:30 (on request)"); empty: not paused.
     void setPaused(const QString& text);
     void addPauseActions(const QList<QAction*>& actions);
+    void showStartAtLogin(bool on);
     // Shows the icon in a tray that is there now (a new one included), or takes it away.
     void setTrayAvailable(bool available);
     QMenu* menu() const { return m_menu; }
@@ -28,11 +29,9 @@ signals:
     void toggleRequested();
     void showRequested();
     void quitRequested();
-    // A change of the start-at-login entry failed.
-    void problem(const QString& text);
+    void startAtLoginChosen(bool on);
 
 private:
-    void setStartAtLogin(bool on);
     void updateLook();
 
     QSystemTrayIcon* m_icon;
@@ -44,6 +43,4 @@ private:
 
     bool m_running = false;
     QString m_pauseText;
-    QString m_entryPath;
-    QString m_executable;
 };
