@@ -79,6 +79,8 @@ echo "installed program showed its settings window from its desktop entry"
 kill "$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock")"
 wait_for 20 bash -c '[ "$(/usr/bin/tavrinel-messenger --status)" = "not running" ]' || fail "it did not end"
 # A call to its name on the session bus starts it (the service file), minimized, and is answered.
+# The bus starts it with the session's environment, which is told this one's folders first.
+dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME XDG_RUNTIME_DIR
 gdbus call --session --dest org.tavrinel.Messenger --object-path /org/tavrinel/Messenger \
     --method org.tavrinel.Messenger1.Start >/dev/null || fail "the D-Bus name did not start the program"
 [ "$(/usr/bin/tavrinel-messenger --status | cut -d, -f1)" = running ] || fail "not running after the D-Bus start"

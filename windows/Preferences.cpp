@@ -11,8 +11,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 Preferences::Preferences(SentenceFeed& feed, QObject* parent)
     : QObject(parent)

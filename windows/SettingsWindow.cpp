@@ -73,7 +73,8 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
     installFontSubstitutes();
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(QStringLiteral("Tavrinel Messenger v") + QLatin1String(ProgramVersion));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("tavrinel-messenger"), QIcon(QStringLiteral(":/tavrinel/hicolor/64x64.png"))));
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("tavrinel-messenger"), QIcon(QStringLiteral(":/tavrinel/hicolor/64x64.png"))));
     setFixedSize(InnerWidth, InnerHeight);
     setFont(sansFont(8.25));
     buildControls();
