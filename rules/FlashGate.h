@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
+
 // What the scheduler asks of the messenger around a flash: first, whether a pause holds the due
 // tick back; then, once the flash's refresh is known, whether the screen calls it off.
 class FlashGate {
@@ -20,4 +22,9 @@ public:
     // Decides, and notes, whether the screen calls the flash off (a locked screen, a full-screen
     // window).
     virtual bool decidePauseAtShow() = 0;
+
+    // Whether due ticks that cannot flash may be slept through: nothing else would run at them.
+    virtual bool maySleepThroughDueTicks() const { return false; }
+    // Until when a pause holds every due tick back; invalid when none does.
+    virtual QDateTime pausedUntil() const { return {}; }
 };

@@ -45,6 +45,42 @@ double FlashPacer::periodMs() const
     return FrameTiming::periodForRate(m_display ? m_display->refreshRate() : 0);
 }
 
+bool FlashPacer::periodConfirmed() const
+{
+    return FrameTiming::plausiblePeriod(m_measuredPeriodMs);
+}
+
+void FlashPacer::measurePeriod()
+{
+    if (!m_refreshClock || m_measuring || periodConfirmed())
+        return;
+    m_measuring = true;
+    m_measureSteps = 0;
+    m_measureAsked = 0;
+    m_measureAskedUs = m_refreshClock->nowUs();
+    m_refreshClock->requestRefresh(0);
+}
+
+bool FlashPacer::measured(quint64 count, qint64 timeUs)
+{
+    // The first answer (to a request for refresh 0) comes at once; the later ones are for the
+    // refreshes asked for, which a flash's own requests never are in practice.
+    if (!m_measuring || (m_measureAsked ? count != m_measureAsked : m_state != State::Idle))
+        return false;
+    if (timeUs - m_measureAskedUs >= AtOnceUs)
+        noteRefresh(count, timeUs);
+    if (periodConfirmed() || ++m_measureSteps > 4 || m_state != State::Idle) {
+        m_measuring = false;
+        m_measureAsked = 0;
+        return true;
+    }
+    // A refresh as it happens for the baseline, then one far enough on for the period.
+    m_measureAsked = m_haveBaseline ? std::max(count + 1, m_baselineCount + MinPeriodSpan) : count + 1;
+    m_measureAskedUs = m_refreshClock->nowUs();
+    m_refreshClock->requestRefresh(m_measureAsked);
+    return true;
+}
+
 void FlashPacer::flash(int displayMs)
 {
     if (m_state != State::Idle || !m_display)
@@ -135,6 +171,8 @@ int FlashPacer::msUntilAfter(qint64 refreshUs) const
 
 void FlashPacer::refreshed(quint64 count, qint64 timeUs)
 {
+    if (measured(count, timeUs))
+        return;
     // The first answer may be about a refresh already past, and stamped with the time it was
     // answered rather than the time of the refresh (a server without a real display does both);
     // refreshes asked for ahead are answered as they happen. A server that counts to the nearest

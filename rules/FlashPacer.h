@@ -48,6 +48,11 @@ public:
         m_prepareShowCheck = std::move(prepare);
     }
 
+    // Measures the refresh period ahead of the first flash (a few refreshes' answers), so that
+    // this one too counts in the period the clock confirms rather than the screen's reported rate.
+    void measurePeriod();
+    bool periodConfirmed() const;
+
     // Starts a flash; one still under way goes on untouched.
     void flash(int displayMs);
     bool isFlashing() const { return m_state != State::Idle; }
@@ -69,6 +74,7 @@ private:
     enum class State { Idle, AwaitingStart, ShowSoon, AwaitingDrawn, AwaitingEnd, HideSoon };
 
     void refreshed(quint64 count, qint64 timeUs);
+    bool measured(quint64 count, qint64 timeUs);
     void ask(quint64 count);
     void show();
     void clockStalled();
@@ -90,6 +96,11 @@ private:
     quint64 m_endCount = 0;
     qint64 m_askedUs = 0;
     int m_reasks = 0;
+    // The measurement ahead of the first flash: the refresh asked for, and its steps.
+    bool m_measuring = false;
+    quint64 m_measureAsked = 0;
+    qint64 m_measureAskedUs = 0;
+    int m_measureSteps = 0;
     // A long baseline of refreshes gives the period to a fraction of a microsecond.
     bool m_haveBaseline = false;
     quint64 m_baselineCount = 0;

@@ -10,7 +10,9 @@ int framesFor(int displayMs, double periodMs)
 {
     if (periodMs <= 0)
         return 1;
-    return std::max(1, static_cast<int>(std::lround(displayMs / periodMs)));
+    // A near-tie goes up: a period measured a hair longer must not turn 22.5 refreshes into 22
+    // one time and 23 the next.
+    return std::max(1, static_cast<int>(std::floor(displayMs / periodMs + 0.5 + TieBand)));
 }
 
 double periodForRate(double hertz)

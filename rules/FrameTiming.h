@@ -8,7 +8,11 @@
 // is never seen.
 namespace FrameTiming {
 
-// Refreshes a display time lasts: max(1, round(displayMs / periodMs)).
+// A display time this close below a half refresh rounds up too.
+inline constexpr double TieBand = 0.001;
+
+// Refreshes a display time lasts: max(1, round(displayMs / periodMs)), halves (within TieBand)
+// rounded up.
 int framesFor(int displayMs, double periodMs);
 
 // The refresh period of a screen's reported rate; 60 Hz where the rate is missing or absurd.

@@ -20,11 +20,91 @@ Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables
             if (m_gate)
                 m_gate->showComing();
         });
-    // Coarse timers round 910 ms to 900 ms and drift; precise ones keep the period.
-    m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
-    m_tickTimer.setTimerType(Qt::PreciseTimer);
-    m_tickTimer.setInterval(TickMs);
-    connect(&m_tickTimer, &QTimer::timeout, this, &Scheduler::tick);
+    // A precise timer keeps the 910 ms phase; the ticks are counted from a monotonic clock, so
+    // the due ticks do not drift however long the program sleeps.
+    m_dueTimer.setObjectName(QStringLiteral("dueTimer"));
+    m_dueTimer.setTimerType(Qt::PreciseTimer);
+    m_dueTimer.setSingleShot(true);
+    connect(&m_dueTimer, &QTimer::timeout, this, &Scheduler::woke);
+    m_monotonic.start();
+}
+
+int Scheduler::ticksPerDue() const
+{
+    return std::max(1, m_settings.intervalSeconds + 1);
+}
+
+void Scheduler::start()
+{
+    // The first flash is counted in a period the refresh clock has confirmed, not the screen's word.
+    m_pacer.measurePeriod();
+    m_started = true;
+    m_lastTickMs = m_monotonic.elapsed();
+    aim();
+}
+
+void Scheduler::stop()
+{
+    if (!m_started)
+        return;
+    countElapsedTicks((m_monotonic.elapsed() - m_lastTickMs) / TickMs);
+    m_started = false;
+    m_dueTimer.stop();
+}
+
+void Scheduler::setTickCount(qint16 count)
+{
+    m_tickCount = count;
+    if (m_started) {
+        m_lastTickMs = m_monotonic.elapsed();
+        aim();
+    }
+}
+
+void Scheduler::replan()
+{
+    if (!m_started)
+        return;
+    // Due ticks among them were slept through: they could only have passed without effect.
+    countElapsedTicks((m_monotonic.elapsed() - m_lastTickMs) / TickMs);
+    aim();
+}
+
+bool Scheduler::countElapsedTicks(qint64 ticks)
+{
+    bool due = false;
+    for (qint64 i = 0; i < ticks; ++i)
+        due = ScheduleRules::countTick(m_tickCount, m_settings.intervalSeconds);
+    m_lastTickMs += ticks * TickMs;
+    return due;
+}
+
+void Scheduler::aim()
+{
+    const int period = ticksPerDue();
+    qint64 ticks = std::max(1, period - m_tickCount);
+    // Due ticks that could neither flash nor run anything are slept through: to the end of a
+    // pause, or to the next whole hour while the hours or days forbid flashes.
+    if (m_gate && m_gate->maySleepThroughDueTicks()) {
+        const QDateTime now(m_wallClock.today(), m_wallClock.timeOfDay());
+        QDateTime quietEnd = m_gate->pausedUntil();
+        if (!quietEnd.isValid() && !rulesAllowNow())
+            quietEnd = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(3600);
+        const qint64 quietMs = quietEnd.isValid() ? std::min(now.msecsTo(quietEnd), MaxQuietMs) : 0;
+        const qint64 wakeAfter = m_monotonic.elapsed() - m_lastTickMs + quietMs;
+        while (ticks * TickMs < wakeAfter)
+            ticks += period;
+    }
+    m_plannedTicks = ticks;
+    m_dueTimer.start(static_cast<int>(std::max<qint64>(0, m_lastTickMs + ticks * TickMs - m_monotonic.elapsed())));
+}
+
+void Scheduler::woke()
+{
+    const bool due = countElapsedTicks(m_plannedTicks);
+    aim();
+    if (due && !m_held)
+        dueTick();
 }
 
 void Scheduler::setDisplay(MessageDisplay* display)
@@ -69,9 +149,12 @@ void Scheduler::dueTick()
 
 std::optional<qint64> Scheduler::msecsToNextFlash() const
 {
-    if (!m_tickTimer.isActive() || m_held || !ScheduleRules::timingUsable(m_settings) || !rulesAllowNow())
+    if (!m_started || m_held || !ScheduleRules::timingUsable(m_settings) || !rulesAllowNow())
         return std::nullopt;
-    // The tick that takes the count past the interval is due.
-    const qint64 ticks = std::max<qint64>(1, qint64(m_settings.intervalSeconds) + 1 - m_tickCount);
-    return std::max(0, m_tickTimer.remainingTime()) + (ticks - 1) * TickMs;
+    // The tick that takes the count past the interval is due; ticks since the last one counted
+    // are on the way to it.
+    const qint64 sinceMs = m_monotonic.elapsed() - m_lastTickMs;
+    const qint64 passed = sinceMs / TickMs;
+    const qint64 ticks = std::max<qint64>(1, ticksPerDue() - m_tickCount - passed);
+    return std::max<qint64>(0, (passed + ticks) * TickMs - sinceMs);
 }

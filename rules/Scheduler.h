@@ -7,6 +7,7 @@
 #include "Weekdays.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -18,8 +19,11 @@ class RefreshClock;
 struct AppliedSettings;
 struct ChoiceTables;
 
-// Decides when the message flashes: a tick every 910 ms while running, and a flash on every due
+// Decides when the message flashes: ticks 910 ms apart while running, and a flash on every due
 // tick that the time-of-day and next-day rules allow. The flash itself is paced in refreshes.
+// Ticks that are not due change nothing but the count, so the program sleeps from one due tick to
+// the next and counts the ticks between when it wakes; due ticks that could only pass without
+// effect (a pause, outside the hours, with nothing to run at them) are slept through too.
 class Scheduler : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +40,14 @@ public:
     // The days of the week that flash, beside the hours and the next-day rule.
     void setDays(Weekdays::Mask days) { m_days = days; }
 
-    void start() { m_tickTimer.start(); }
-    void stop() { m_tickTimer.stop(); }
+    void start();
+    // The ticks since the last one counted are counted; a partial tick is dropped, as a stopped
+    // timer's would be.
+    void stop();
+    bool isStarted() const { return m_started; }
+    // Something that decides what the due ticks do has changed (the interval, a pause, the days,
+    // the keep-minimized box): the wake-up is aimed anew.
+    void replan();
 
     // The next-day rule counts from this date.
     void setStartDate(const QDate& date) { m_startDate = date; }
@@ -48,7 +58,7 @@ public:
     bool isHeld() const { return m_held; }
 
     qint16 tickCount() const { return m_tickCount; }
-    void setTickCount(qint16 count) { m_tickCount = count; }
+    void setTickCount(qint16 count);
 
     void tick();
     void dueTick();
@@ -57,13 +67,21 @@ public:
     // now; empty when stopped, held or outside the hours.
     std::optional<qint64> msecsToNextFlash() const;
 
-    QTimer& tickTimer() { return m_tickTimer; }
-    bool isStarted() const { return m_tickTimer.isActive(); }
+    // The one timer: aimed at the next due tick that matters.
+    QTimer& dueTimer() { return m_dueTimer; }
     FlashPacer& pacer() { return m_pacer; }
+    // The longest a sleep through idle due ticks lasts: the wall clock may jump (a suspend, a
+    // change of time) while the program sleeps on the monotonic one.
+    static constexpr qint64 MaxQuietMs = 5 * 60 * 1000;
 
 private:
     // The hours, the next-day rule and the days, as they stand now.
     bool rulesAllowNow() const;
+    int ticksPerDue() const;
+    // Counts the whole ticks since the last one counted; true when the last of them was due.
+    bool countElapsedTicks(qint64 ticks);
+    void aim();
+    void woke();
 
     const AppliedSettings& m_settings;
     const ChoiceTables& m_tables;
@@ -71,7 +89,11 @@ private:
     MessageDisplay* m_display = nullptr;
     FlashGate* m_gate = nullptr;
     Weekdays::Mask m_days = Weekdays::Every;
-    QTimer m_tickTimer;
+    QTimer m_dueTimer;
+    QElapsedTimer m_monotonic;
+    qint64 m_lastTickMs = 0;
+    qint64 m_plannedTicks = 0;
+    bool m_started = false;
     FlashPacer m_pacer;
     QDate m_startDate;
     qint16 m_tickCount = 0;

@@ -83,6 +83,10 @@ private slots:
         QTest::newRow("50 ms at 144 Hz") << 50 << 144.0 << 7;
         QTest::newRow("50 ms at 75 Hz") << 50 << 75.0 << 4;
         QTest::newRow("rate unknown: 60 Hz") << 50 << 0.0 << 3;
+        // 22.5006 refreshes, and a period measured a hair long (22.4994): 23 both times.
+        QTest::newRow("300 ms at 75 Hz, a near-tie") << 300 << 74.99813 << 23;
+        QTest::newRow("300 ms at 75 Hz, a hair the other way") << 300 << 75.00213 << 23;
+        QTest::newRow("just under a half is not a tie") << 292 << 75.0 << 22;
         QTest::newRow("absurd rate: 60 Hz") << 50 << 100000.0 << 3;
     }
     void framesFor()
@@ -91,6 +95,33 @@ private slots:
         QFETCH(double, hertz);
         QFETCH(int, frames);
         QCOMPARE(FrameTiming::framesFor(displayMs, FrameTiming::periodForRate(hertz)), frames);
+    }
+
+    // Before the first flash the period is measured on the clock: the first flash is counted in
+    // it, not in the screen's reported rate (144 Hz here, the screen saying 60).
+    void thePeriodIsMeasuredBeforeTheFirstFlash()
+    {
+        Fixture f;
+        f.display.rate = 60;
+        constexpr qint64 period144Us = 6944;
+        f.pacer.measurePeriod();
+        QCOMPARE(f.clock.requests, QList<quint64>{0});
+        f.clock.now += 100;
+        f.clock.answer(500, f.clock.now); // at once: no refresh instant
+        QCOMPARE(f.clock.requests.last(), quint64(501));
+        f.clock.now += period144Us;
+        f.clock.answer(501, f.clock.now);
+        QCOMPARE(f.clock.requests.last(), quint64(501 + FlashPacer::MinPeriodSpan));
+        const qint64 baseline = f.clock.now;
+        f.clock.now = baseline + period144Us * FlashPacer::MinPeriodSpan;
+        f.clock.answer(501 + FlashPacer::MinPeriodSpan, f.clock.now);
+        QVERIFY(f.pacer.periodConfirmed());
+        QVERIFY(std::abs(f.pacer.periodMs() - 6.944) < 0.001);
+        const qsizetype asked = f.clock.requests.size();
+        f.clock.answer(600, f.clock.now + 1000); // nothing more is asked for
+        QCOMPARE(f.clock.requests.size(), asked);
+        // 750 ms at 144 Hz is 108 refreshes, not the 45 of the reported 60 Hz.
+        QCOMPARE(FrameTiming::framesFor(750, f.pacer.periodMs()), 108);
     }
 
     void refreshAt()

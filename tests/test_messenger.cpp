@@ -84,7 +84,7 @@ private slots:
 
         QCOMPARE(f.messenger.isRunning(), runningAfter);
         QCOMPARE(f.startStopButton->text(), runningAfter ? QStringLiteral("Stop") : QStringLiteral("Start"));
-        QCOMPARE(f.scheduler().tickTimer().isActive(), runningAfter);
+        QCOMPARE(f.scheduler().isStarted(), runningAfter);
         QCOMPARE(f.scheduler().tickCount(), qint16(3));
         QCOMPARE(boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
         const bool started = !running && runningAfter;
@@ -279,7 +279,7 @@ private slots:
         ModalWatcher boxes;
         f.toggle(2);
         QVERIFY(f.messenger.isRunning());
-        QVERIFY(f.scheduler().tickTimer().isActive());
+        QVERIFY(f.scheduler().isStarted());
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith(QStringLiteral("The settings could not be saved to ")));
         QVERIFY(boxes.texts.first().contains(QDir::toNativeSeparators(f.dir.filePath("blocker/tavrinel.txt"))));
@@ -295,7 +295,7 @@ private slots:
         ModalWatcher boxes;
         f.toggle(1);
         QVERIFY(!f.messenger.isRunning());
-        QVERIFY(!f.scheduler().tickTimer().isActive());
+        QVERIFY(!f.scheduler().isStarted());
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().contains(QStringLiteral("Apply Changes")));
         QCOMPARE(f.fileBytes(), damaged);
@@ -333,7 +333,7 @@ private slots:
         // 4 ticks of 910 ms; generous for a loaded machine, exact figures are for the benchmark.
         QVERIFY2(first >= 3600 && first < 6000, qPrintable(QString::number(first)));
         f.toggle(2);
-        QVERIFY(!f.scheduler().tickTimer().isActive());
+        QVERIFY(!f.scheduler().isStarted());
     }
 };
 

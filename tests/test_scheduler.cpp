@@ -42,8 +42,12 @@ public:
         ++showDecisions;
         return pausedAtShow;
     }
+    bool maySleepThroughDueTicks() const override { return maySleep; }
+    QDateTime pausedUntil() const override { return pausedUntilTime; }
     int dueTicks = 0;
     int flashes = 0;
+    bool maySleep = false;
+    QDateTime pausedUntilTime;
     int showDecisions = 0;
     bool pausedAtDueTick = false;
     bool pausedAtShow = false;
@@ -96,10 +100,80 @@ private slots:
     void timersArePrecise()
     {
         Fixture f;
-        QCOMPARE(f.scheduler.tickTimer().interval(), 910);
-        QCOMPARE(f.scheduler.tickTimer().timerType(), Qt::PreciseTimer);
-        QVERIFY(!f.scheduler.tickTimer().isActive());
+        QCOMPARE(f.scheduler.dueTimer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!f.scheduler.isStarted());
         QVERIFY(!f.scheduler.pacer().isFlashing());
+    }
+
+    // Asleep from one due tick to the next: the one wake-up is aimed at the tick that is due,
+    // (interval + 1 - count) ticks of 910 ms on; the count goes on across a stop and a start.
+    void theWakeUpIsAimedAtTheDueTick_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("3 sec") << 3 << 0 << 4;
+        QTest::newRow("10 min") << 600 << 0 << 601;
+        QTest::newRow("10 min, part counted") << 600 << 590 << 11;
+        QTest::newRow("count past a shortened interval: the next tick") << 3 << 10 << 1;
+    }
+    void theWakeUpIsAimedAtTheDueTick()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, count);
+        QFETCH(int, ticks);
+        Fixture f;
+        f.settings.intervalSeconds = static_cast<qint16>(interval);
+        f.scheduler.setTickCount(static_cast<qint16>(count));
+        f.scheduler.start();
+        QVERIFY(f.scheduler.dueTimer().isActive());
+        QVERIFY(f.scheduler.dueTimer().isSingleShot());
+        const int remaining = f.scheduler.dueTimer().remainingTime();
+        QVERIFY2(remaining > ticks * 910 - 100 && remaining <= ticks * 910, qPrintable(QString::number(remaining)));
+        const qint64 next = *f.scheduler.msecsToNextFlash();
+        QVERIFY2(std::abs(next - remaining) < 50, qPrintable(QString::number(next)));
+        f.scheduler.stop();
+        QVERIFY(!f.scheduler.dueTimer().isActive());
+        QCOMPARE(f.scheduler.tickCount(), qint16(count)); // no whole tick passed
+    }
+
+    // Due ticks that can only pass without effect are slept through, to the end of a pause or the
+    // next whole hour (five minutes at the most), unless something runs at every due tick.
+    void idleDueTicksAreSleptThrough_data()
+    {
+        QTest::addColumn<bool>("maySleep");
+        QTest::addColumn<int>("pauseMinutes"); // 0: none
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        QTest::newRow("paused for 1 minute") << true << 1 << QTime(12, 0) << 60000 << 60000 + 3640;
+        QTest::newRow("paused for an hour: five minutes at a time")
+            << true << 60 << QTime(12, 0) << 300000 - 3640 << 300000 + 3640;
+        QTest::newRow("outside the hours") << true << 0 << QTime(3, 0) << 300000 - 3640 << 300000 + 3640;
+        QTest::newRow("two minutes before the hours open")
+            << true << 0 << QTime(7, 58) << 120000 << 120000 + 3640;
+        QTest::newRow("something runs at every due tick") << false << 60 << QTime(12, 0) << 3000 << 3640;
+        QTest::newRow("nothing holds it back") << true << 0 << QTime(12, 0) << 3000 << 3640;
+    }
+    void idleDueTicksAreSleptThrough()
+    {
+        QFETCH(bool, maySleep);
+        QFETCH(int, pauseMinutes);
+        QFETCH(QTime, time);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        Fixture f;
+        f.settings.intervalSeconds = 3;
+        f.settings.wholeDay = false; // 08:00 to 18:00
+        f.clock.time = time;
+        f.gate.maySleep = maySleep;
+        if (pauseMinutes)
+            f.gate.pausedUntilTime = QDateTime(f.clock.date, time).addSecs(60 * pauseMinutes);
+        f.scheduler.start();
+        const int remaining = f.scheduler.dueTimer().remainingTime();
+        QVERIFY2(remaining >= atLeastMs - 100 && remaining <= atMostMs, qPrintable(QString::number(remaining)));
+        // Always a due tick of the cadence: a whole number of periods on.
+        QVERIFY2((remaining + 100) % 3640 < 150, qPrintable(QString::number(remaining)));
     }
 
     void dueEveryDelayPlusOneTicks_data()

@@ -120,7 +120,7 @@ private slots:
         WindowFixture f;
         f.messenger.startUp();
         f.toggle(2);
-        f.scheduler().tickTimer().stop(); // ticks are run by hand
+        f.scheduler().stop(); // ticks are run by hand
         f.scheduler().setTickCount(0);
         int shownDuring = 0;
         ModalWatcher dialogs([&](QDialog* dialog) {
@@ -181,7 +181,7 @@ private slots:
         f.intervalList->setCurrentIndex(2); // 10 sec
         f.applyButton->click();
         f.toggle(2);
-        f.scheduler().tickTimer().stop();
+        f.scheduler().stop();
         f.scheduler().setTickCount(0);
         f.scheduler().tick();
         f.scheduler().tick();

@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(f.messenger.isFirstRun(), firstRun);
         QVERIFY(!f.messenger.isRunning());
         QCOMPARE(f.scheduler().tickCount(), qint16(0));
-        QVERIFY(!f.scheduler().tickTimer().isActive());
+        QVERIFY(!f.scheduler().isStarted());
         QVERIFY(!f.scheduler().pacer().isFlashing());
         QCOMPARE(f.startStopButton->text(), QStringLiteral("Start"));
         // What is shown is in force.

@@ -69,3 +69,14 @@ bool FlashGuard::decidePauseAtShow()
     m_pause.noteScreen(reason);
     return reason != PauseReason::None;
 }
+
+bool FlashGuard::maySleepThroughDueTicks() const
+{
+    // The keep-minimized rule runs at every due tick, flash or not.
+    return !m_window.keepMinimized();
+}
+
+QDateTime FlashGuard::pausedUntil() const
+{
+    return m_pause.isPausedOnRequest() ? m_pause.until() : QDateTime();
+}

@@ -32,6 +32,8 @@ public:
     void flashBegins() override;
     void showComing() override;
     bool decidePauseAtShow() override;
+    bool maySleepThroughDueTicks() const override;
+    QDateTime pausedUntil() const override;
 
 private:
     SettingsWindow& m_window;

@@ -47,6 +47,9 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     connect(&m_window, &SettingsWindow::fontDialogOpenChanged, this, [this](bool open) { m_scheduler.setHeld(open); });
     connect(&m_window, &SettingsWindow::messageLookChosen, m_bar.get(), &MessageBar::setMessageFont);
     connect(&m_window, &SettingsWindow::optionsRequested, &m_preferences, &Preferences::showWindow);
+    // The scheduler sleeps through due ticks that can do nothing; these change what they can do.
+    connect(&m_window, &SettingsWindow::keepMinimizedChanged, &m_scheduler, &Scheduler::replan);
+    connect(&m_pause, &PauseState::changed, &m_scheduler, &Scheduler::replan);
 }
 
 Messenger::~Messenger()
@@ -109,6 +112,7 @@ Result Messenger::save()
 void Messenger::applyChanges()
 {
     (void)apply();
+    m_scheduler.replan();
     if (const Result saved = save(); !saved.ok)
         m_window.showProblem(saved.error);
 }
@@ -117,6 +121,7 @@ void Messenger::applyOptions(const Options& options)
 {
     m_pauseMenu.showPauseOverFullScreen(options.pauseOverFullScreen);
     m_scheduler.setDays(options.days);
+    m_scheduler.replan();
     m_bars->setShowOn(options.showOn);
     m_sentences.setOptions(options);
 }

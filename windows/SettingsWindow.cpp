@@ -173,6 +173,7 @@ void SettingsWindow::buildControls()
         m_hourWindowOption->setFocusPolicy(m_hourWindowOption->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     };
     connect(m_wholeDayOption, &QRadioButton::toggled, this, optionFocus);
+    connect(m_keepMinimizedBox, &QCheckBox::toggled, this, &SettingsWindow::keepMinimizedChanged);
     optionFocus();
 
     QWidget* previous = nullptr;

@@ -76,6 +76,8 @@ signals:
     void fontDialogOpenChanged(bool open);
     void messageLookChosen(const QFont& font, const QColor& color);
     void optionsRequested();
+    // The keep-minimized box, which counts at the next due tick without Apply Changes.
+    void keepMinimizedChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -61,15 +61,17 @@ int main(int argc, char* argv[])
         if (flashes > 0 && ++shown >= flashes)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
-    // The first flash at once, the rest on the real tick.
-    QTimer::singleShot(0, &scheduler, &Scheduler::dueTick);
+    // As after a Start: the period is measured on the refresh clock, and the first due tick comes
+    // a tick later at the soonest.
+    scheduler.pacer().measurePeriod();
+    QTimer::singleShot(Scheduler::TickMs, &scheduler, &Scheduler::dueTick);
     QTimer period;
     if (argc > 5 && atoi(argv[5]) > 0) {
         period.setTimerType(Qt::PreciseTimer);
         QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::dueTick);
-        period.start(atoi(argv[5]));
+        QTimer::singleShot(Scheduler::TickMs, &period, [&period, argv] { period.start(atoi(argv[5])); });
     } else {
-        scheduler.tickTimer().start();
+        scheduler.start();
     }
     return app.exec();
 }

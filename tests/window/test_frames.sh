@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Flashes counted in refreshes, seen from a separate X client on the X server's refresh clock:
-# 10 ms is seen in exactly 1 refresh and 50 ms in exactly 3 (at Xvfb's 60 Hz); without the
-# refresh clock every flash is still seen, and hidden within its frames plus one; under the picom
-# compositor the 10 ms flashes are still seen in 1 refresh.
+# each flash, the first one after the start too, is seen in exactly max(1, round(d x rate)) refreshes
+# (10 ms in 1 and 50 ms in 3 at Xvfb's 60 Hz; 1 and 7 at 144 Hz with XVFB_FPS=144; 300 ms in 18
+# and 43); without the refresh clock every flash is still seen, and hidden within its frames plus
+# one; under the picom compositor the 10 ms flashes are still seen in 1 refresh.
 # Usage: test_frames.sh BARPROBE MAPWATCH
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -23,8 +24,9 @@ flashes() {
     kill "${TEST_PIDS[-1]}"
 }
 
-for case in "10 1" "50 3"; do
-    read -r ms frames <<<"$case"
+rate=${XVFB_FPS:-60}
+for ms in 10 50 300; do
+    frames=$(awk -v ms="$ms" -v rate="$rate" 'BEGIN { n = int(ms * rate / 1000 + 0.501); print (n < 1 ? 1 : n) }')
     flashes "$ms"
     seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
     [ "$seen" = "     $flashes $frames;" ] || fail "$ms ms flashes seen in refreshes (count refreshes): $seen"
@@ -45,4 +47,4 @@ wait_for 10 bash -c 'xwininfo -root -tree | grep -q "\"picom\": (\"picom\""' || 
 flashes 10
 seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
 [ "$seen" = "     $flashes 1;" ] || fail "10 ms flashes under picom seen in refreshes (count refreshes): $seen"
-echo "frames test passed: 10 ms in 1 refresh, 50 ms in 3, timers within frames plus one, the same under picom"
+echo "frames test passed at $rate Hz: 10, 50 and 300 ms each in its refreshes, the first flash too; timers within frames plus one; the same under picom"

@@ -21,7 +21,9 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the given descriptor once it is ready.
 exec {displayfd}>"$workdir/display"
-Xvfb -displayfd "$displayfd" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+# XVFB_FPS: the rate of the server's refresh clock (Present), 60 unless it says otherwise.
+Xvfb -displayfd "$displayfd" -screen 0 "${XVFB_SCREEN:-1024x768x24}" ${XVFB_FPS:+-fakescreenfps "$XVFB_FPS"} \
+    -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
 x_pid=$!
 for _ in $(seq 1 200); do
     [ -s "$workdir/display" ] && break
