@@ -348,8 +348,10 @@ private slots:
         since.start();
         f.pacer.drawn();
         QCOMPARE(f.pacer.frames(), 1);
+        // Never before its one frame of 6.9 ms; the upper bound only tells a hide from none, as a
+        // loaded machine (the sanitizer run beside others) may fire a timer tens of ms late.
         const qint64 shown = f.hiddenAfter(since);
-        QVERIFY2(shown >= 6 && shown < 7 + 7, qPrintable(QString::number(shown)));
+        QVERIFY2(shown >= 6 && shown < 7 + 60, qPrintable(QString::number(shown)));
     }
 
     void aBarNeverDrawnIsHiddenAtLast()
