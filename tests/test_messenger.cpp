@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +35,18 @@ protected:
 private:
     QLabel* m_label;
 };
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QColor textColor(const QLabel* label)
 {
@@ -141,7 +154,14 @@ private slots:
         QCOMPARE(f.messenger.status().pauseReason, PauseReason::Request);
         QCOMPARE(f.messenger.status().pausedUntil, QDateTime(f.clock.date, f.clock.time.addSecs(15 * 60)));
         QCOMPARE(f.messenger.pause().text(), QStringLiteral("paused until 12:15"));
-        QCOMPARE(f.badgeCaption()->palette().color(QPalette::WindowText), QColor(255, 170, 0));
+        // Paused is said in words too, and its dark amber stands out from the face (3:1 at least).
+        const QColor amber = f.badgeCaption()->palette().color(QPalette::WindowText);
+        QCOMPARE(amber, QColor(176, 96, 0));
+        QVERIFY(contrast(amber, f.messenger.badge()->palette().color(QPalette::Window)) >= 3.0);
+        QVERIFY(f.messenger.badge()->toolTip().contains(QStringLiteral("paused until 12:15")));
+        QCOMPARE(f.messenger.badge()->accessibleName(), QStringLiteral("Stop the flashes"));
+        QCOMPARE(
+            f.messenger.badge()->accessibleDescription(), QStringLiteral("Tavrinel Messenger: paused until 12:15"));
         f.scheduler().dueTick();
         QVERIFY(!f.bar().isVisible());
         // Its time comes: the next due tick flashes again.

@@ -6,7 +6,9 @@
 #include "windows/MessageBarGroup.h"
 #include "windows/OptionsWindow.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -195,6 +197,60 @@ private slots:
         QTRY_COMPARE(problems.texts.size(), 1);
         QVERIFY(problems.texts[0].contains("show-on"));
         QVERIFY(problems.texts[0].contains("source"));
+    }
+
+    // From the keyboard: Tab leaves the list editor, Esc and Ctrl+W close the window, the
+    // mnemonics do not clash, and the pauses are in a menu of the window's own.
+    void keyboardOnly()
+    {
+        OptionsFixture f;
+        OptionsWindow& window = f.openOptions();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* editor = f.control<QPlainTextEdit>("listEditor");
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(window.focusWidget() != editor);
+        QStringList mnemonics;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const qsizetype at = button->text().indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < button->text().size())
+                mnemonics.append(button->text().mid(at + 1, 1).toLower());
+        }
+        QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+        auto* pause = f.control<QPushButton>("pauseButton");
+        QVERIFY(pause->isVisible());
+        QCOMPARE(pause->menu()->actions().size(), 4);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+        f.openOptions();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    // Every control that takes the focus has a name for a screen reader, without stray blanks,
+    // in the settings window and in the options window.
+    void everyControlHasAName()
+    {
+        OptionsFixture f;
+        for (QWidget* window : std::initializer_list<QWidget*>{&f.window, &f.openOptions()}) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window)
+                    || control->inherits("QScrollBar") || control->parentWidget()->inherits("QAbstractScrollArea"))
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(accessible);
+                const QString name = accessible->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+                QVERIFY2(name == name.trimmed(), qPrintable(control->objectName() + ": '" + name + "'"));
+                // A list, which a screen reader names by the choice it shows, is labelled by the
+                // label beside it, or described where no label stands beside it.
+                if (qobject_cast<QComboBox*>(control))
+                    QVERIFY2(!accessible->relations(QAccessible::Label).isEmpty()
+                            || !accessible->text(QAccessible::Description).isEmpty(),
+                        qPrintable(control->objectName()));
+            }
+        }
     }
 
     // Every screen at once: one bar a screen, shown and hidden together (one screen offscreen).

@@ -150,8 +150,7 @@ private slots:
         QTest::newRow("paused for an hour: five minutes at a time")
             << true << 60 << QTime(12, 0) << 300000 - 3640 << 300000 + 3640;
         QTest::newRow("outside the hours") << true << 0 << QTime(3, 0) << 300000 - 3640 << 300000 + 3640;
-        QTest::newRow("two minutes before the hours open")
-            << true << 0 << QTime(7, 58) << 120000 << 120000 + 3640;
+        QTest::newRow("two minutes before the hours open") << true << 0 << QTime(7, 58) << 120000 << 120000 + 3640;
         QTest::newRow("something runs at every due tick") << false << 60 << QTime(12, 0) << 3000 << 3640;
         QTest::newRow("nothing holds it back") << true << 0 << QTime(12, 0) << 3000 << 3640;
     }

@@ -79,23 +79,43 @@ void Badge::placeCaption()
 void Badge::setRunningLook(bool running)
 {
     m_running = running;
+    if (!running)
+        m_pauseText.clear();
     m_caption->setText(running ? QStringLiteral("  STOP") : QStringLiteral("  START"));
     placeCaption();
     colourCaption();
+    describe();
 }
 
-void Badge::setPausedLook(bool paused)
+void Badge::setPausedLook(const QString& pauseText)
 {
-    m_paused = paused;
+    m_pauseText = m_running ? pauseText : QString();
     colourCaption();
+    describe();
 }
 
 void Badge::colourCaption()
 {
     QPalette palette = m_caption->palette();
-    const QColor colour = !m_running ? QColor(0, 255, 0) : m_paused ? QColor(255, 170, 0) : QColor(255, 0, 0);
+    // A dark amber: at least 3:1 against the face, where the bright one was 1.7:1.
+    const QColor colour = !m_running ? QColor(0, 255, 0)
+        : !m_pauseText.isEmpty()     ? QColor(176, 96, 0)
+                                     : QColor(255, 0, 0);
     palette.setColor(QPalette::WindowText, colour);
     m_caption->setPalette(palette);
+}
+
+void Badge::describe()
+{
+    // What a click does and how it stands, in words: not by the caption's colour alone.
+    const QString state = !m_running ? QStringLiteral("stopped")
+        : m_pauseText.isEmpty()      ? QStringLiteral("running")
+                                     : m_pauseText;
+    setAccessibleName(m_running ? QStringLiteral("Stop the flashes") : QStringLiteral("Start the flashes"));
+    setAccessibleDescription(QStringLiteral("Tavrinel Messenger: %1").arg(state));
+    setToolTip(QStringLiteral("Tavrinel Messenger: %1\nClick to %2, double-click for the settings")
+                   .arg(state, m_running ? QStringLiteral("stop") : QStringLiteral("start")));
+    m_caption->setAccessibleName(m_caption->text().trimmed());
 }
 
 void Badge::contextMenuEvent(QContextMenuEvent* event)

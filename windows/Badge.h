@@ -23,8 +23,9 @@ public:
     static QRect tab();
 
     void setRunningLook(bool running);
-    // While running but paused, the caption turns amber.
-    void setPausedLook(bool paused);
+    // While running but paused, the caption turns amber and the badge says why and until when
+    // ("paused until 14:30"); empty: not paused.
+    void setPausedLook(const QString& pauseText);
 
 signals:
     void clicked();
@@ -42,6 +43,7 @@ protected:
 private:
     void placeCaption();
     void colourCaption();
+    void describe();
     bool onFace(QPoint pos) const;
     void beginPress(const QMouseEvent* event, bool secondOfPair);
 
@@ -50,7 +52,7 @@ private:
     QPoint m_pressGlobal;
     QPoint m_pressOffset;
     bool m_running = false;
-    bool m_paused = false;
+    QString m_pauseText;
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_secondPress = false;

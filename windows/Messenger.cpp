@@ -36,6 +36,7 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     m_scheduler.setDisplay(m_bars.get());
     m_scheduler.setRefreshClock(refreshClock);
     m_scheduler.setGate(&m_guard);
+    m_preferences.setPauseActions(m_pauseMenu.pauseActions());
     connect(&m_pause, &PauseState::changed, this, &Messenger::showPause);
     connect(&m_preferences, &Preferences::changed, this, &Messenger::applyOptions);
     connect(&m_preferences, &Preferences::problem, &m_window, &SettingsWindow::showProblem);
@@ -129,7 +130,7 @@ void Messenger::applyOptions(const Options& options)
 void Messenger::showPause()
 {
     if (m_badge)
-        m_badge->setPausedLook(m_running && m_pause.reason() != PauseReason::None);
+        m_badge->setPausedLook(m_running ? m_pause.text() : QString());
     emit stateChanged();
 }
 
@@ -227,7 +228,7 @@ Result Messenger::start(Start start)
     m_scheduler.start();
     m_pauseMenu.setRunning(true);
     if (m_badge)
-        m_badge->setPausedLook(false);
+        m_badge->setPausedLook(QString());
     qCDebug(lcFlash) << "started";
     emit runningChanged(true);
     emit stateChanged();

@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -51,7 +53,13 @@ OptionsWindow::OptionsWindow()
     m_listEditor = named<QPlainTextEdit>("listEditor");
     m_listEditor->setPlaceholderText(QStringLiteral("One sentence a line; lines starting with # are left out"));
     m_listEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_saveListButton = named<QPushButton>("saveListButton", QStringLiteral("Save &list"));
+    // Tab moves on, as everywhere else in the window; the editor takes no tabs.
+    m_listEditor->setTabChangesFocus(true);
+    m_listEditor->setAccessibleName(QStringLiteral("The list of sentences"));
+    m_orderList->setAccessibleName(QStringLiteral("Order"));
+    m_orderList->setAccessibleDescription(QStringLiteral("The order of the sentences from the list"));
+    m_fileEdit->setAccessibleName(QStringLiteral("Sentences file"));
+    m_saveListButton = named<QPushButton>("saveListButton", QStringLiteral("Sa&ve list"));
     m_listStateLabel = named<QLabel>("listStateLabel");
     m_listStateLabel->setWordWrap(true);
 
@@ -82,6 +90,7 @@ OptionsWindow::OptionsWindow()
     }
 
     m_showOnList = named<QComboBox>("showOnList");
+    m_showOnList->setAccessibleDescription(QStringLiteral("Show on: the screens the bar shows on"));
     m_showOnList->addItems({QStringLiteral("the primary screen"), QStringLiteral("the screen under the mouse pointer"),
         QStringLiteral("every screen")});
     m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", QStringLiteral("Pause over &full-screen windows"));
@@ -94,12 +103,19 @@ OptionsWindow::OptionsWindow()
     form->addRow(m_pauseFullScreenBox);
     form->addRow(m_startAtLoginBox);
 
+    m_pauseButton = named<QPushButton>("pauseButton", QStringLiteral("&Pause"));
+    m_pauseButton->setMenu(new QMenu(m_pauseButton));
+    m_pauseButton->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
+    buttons->addButton(m_pauseButton, QDialogButtonBox::ActionRole);
     buttons->setObjectName(QStringLiteral("closeButtons"));
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &OptionsWindow::helpRequested);
     connect(m_startAtLoginBox, &QCheckBox::clicked, this, &OptionsWindow::startAtLoginChosen);
+    // Closed from the keyboard as a dialog is.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sentences, 1);
@@ -158,6 +174,12 @@ void OptionsWindow::loadList(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     m_listEditor->setPlainText(decoder.hasError() || bytes.contains('\0') ? QString() : text);
+}
+
+void OptionsWindow::addPauseActions(const QList<QAction*>& actions)
+{
+    m_pauseButton->menu()->addActions(actions);
+    m_pauseButton->setVisible(!actions.isEmpty());
 }
 
 void OptionsWindow::showStartAtLogin(bool on)

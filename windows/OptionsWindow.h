@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,8 @@ public:
     void loadList(const QByteArray& bytes);
     void showSaveProblem(const QString& text);
     void showStartAtLogin(bool on);
+    // A Pause button whose menu holds these.
+    void addPauseActions(const QList<QAction*>& actions);
 
 signals:
     void optionsChosen(const Options& options);
@@ -58,4 +61,5 @@ private:
     QComboBox* m_showOnList;
     QCheckBox* m_pauseFullScreenBox;
     QCheckBox* m_startAtLoginBox;
+    QPushButton* m_pauseButton;
 };

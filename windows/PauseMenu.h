@@ -15,6 +15,8 @@ public:
     explicit PauseMenu(PauseState& pause, QObject* parent = nullptr);
 
     QList<QAction*> actions() const { return m_actions; }
+    // The pauses and Resume alone, for a menu of their own.
+    QList<QAction*> pauseActions() const { return m_pauses + QList<QAction*>{m_resume}; }
     // Pausing means something only while running.
     void setRunning(bool running);
     void showPauseOverFullScreen(bool on);

@@ -89,6 +89,7 @@ void Preferences::showWindow()
 {
     if (!m_window) {
         m_window = std::make_unique<OptionsWindow>();
+        m_window->addPauseActions(m_pauseActions);
         OptionsWindow* window = m_window.get();
         connect(window, &OptionsWindow::optionsChosen, this, &Preferences::set);
         connect(window, &OptionsWindow::listSaveRequested, this, [this, window](const QString& text) {

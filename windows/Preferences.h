@@ -8,6 +8,7 @@
 #include <memory>
 
 class OptionsWindow;
+class QAction;
 class SentenceFeed;
 
 // The options beyond the settings file: in force, kept in their file, and edited in the options
@@ -30,6 +31,9 @@ public:
     bool startsAtLogin() const;
     void setStartAtLogin(bool on);
 
+    // The pauses, offered in the options window too, so that the keyboard reaches them.
+    void setPauseActions(const QList<QAction*>& actions) { m_pauseActions = actions; }
+
     // Opens the options window and brings it to the front.
     void showWindow();
     OptionsWindow* window() const { return m_window.get(); }
@@ -46,6 +50,7 @@ private:
     SentenceFeed& m_feed;
     QString m_path;
     QString m_autostartPath;
+    QList<QAction*> m_pauseActions;
     Options m_options;
     std::unique_ptr<OptionsWindow> m_window;
 };

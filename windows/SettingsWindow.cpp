@@ -155,6 +155,27 @@ void SettingsWindow::buildControls()
     m_startStopButton
         = make<QPushButton>(this, "startStopButton", QStringLiteral("Start"), {214, 472, 81, 33}, 9.75, true);
 
+    // For a screen reader: the lists named by the labels beside them, the text box by its frame,
+    // and no stray blanks of the captions in the names.
+    m_intervalLabel->setBuddy(m_intervalList);
+    m_displayTimeLabel->setBuddy(m_displayTimeList);
+    m_toLabel->setBuddy(m_toHourList);
+    m_positionLabel->setBuddy(m_positionList);
+    const std::pair<QWidget*, const char*> names[]{{m_sentenceEdit, "Your autosuggestion"},
+        {m_intervalList, "Show every"}, {m_displayTimeList, "For"}, {m_fromHourList, "From"}, {m_toHourList, "To"},
+        {m_positionList, "Message position"}, {m_sentenceFrame, "Your Autosuggestion"}, {m_scheduleFrame, "Settings"}};
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QLatin1String(name));
+    m_launchCaption->setAccessibleName(QStringLiteral("Launch messages"));
+    // A screen reader on Linux names a list by the choice it shows; the description says what it
+    // chooses.
+    const std::pair<QWidget*, const char*> descriptions[]{{m_intervalList, "Show every: how often the message flashes"},
+        {m_displayTimeList, "For: how long it shows"}, {m_fromHourList, "From: the hour the flashes begin"},
+        {m_toHourList, "To: the hour the flashes end"},
+        {m_positionList, "Message position: where on the screen it shows"}};
+    for (const auto& [widget, description] : descriptions)
+        widget->setAccessibleDescription(QLatin1String(description));
+
     // Drawn over the frames.
     for (QWidget* w : std::initializer_list<QWidget*>{m_sentenceEdit, m_intervalList, m_displayTimeList,
              m_wholeDayOption, m_hourWindowOption, m_fromHourList, m_toHourList, m_positionList, m_restartNextDayBox})
