@@ -12,8 +12,7 @@ durations=${DURATIONS:-"10 50 100 150 200 250 300 350 400 450 500 550 600 650 70
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-echo "## Tick"
-"$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
+[ -n "${FRAMES_ONLY:-}" ] || "$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
 tick_pid=$!
 
 # flash_table TITLE: 20-30 flashes of each display time through the real bar and scheduler,
@@ -30,13 +29,13 @@ flash_table() {
         sleep 0.2
         kill "$watch_pid"
         wait "$watch_pid" 2>/dev/null || true
-        awk -v d="$d" '
+        awk -v d="$d" -v rate="$rate" '
             function abs(x) { return x < 0 ? -x : x }
             function median(a, n,   i, j, t) {
                 for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
                 return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
             }
-            BEGIN { want = int(d / (1000 / 60) + 0.5); if (want < 1) want = 1 }
+            BEGIN { want = int(d * rate / 1000 + 0.501); if (want < 1) want = 1 }
             /^map /   { m = $3; drawn = 0 }
             /^drawn / { drawn = $3 }   # the last paint before the unmap: the text as the user sees it
             /^unmap / {
@@ -53,7 +52,9 @@ flash_table() {
 }
 
 period=${PERIOD:-500}
-flash_table "Flashes in refreshes at 60 Hz"
+# XVFB_FPS: the X server's refresh clock at another rate; FRAMES_ONLY: the flash tables alone.
+rate=${XVFB_FPS:-60}
+flash_table "Flashes in refreshes at $rate Hz"
 if command -v stress-ng >/dev/null; then
     echo
     stress-ng --cpu "$(nproc)" --timeout 600s >/dev/null 2>&1 &
@@ -63,9 +64,13 @@ if command -v stress-ng >/dev/null; then
     wait "$stress_pid" 2>/dev/null || true
 fi
 
+if [ -n "${FRAMES_ONLY:-}" ]; then
+    kill "$tick_pid" 2>/dev/null || true
+    exit 0
+fi
 wait "$tick_pid"
 echo
-echo "## Tick over ${TICKS:-100} ticks"
+echo "## Due ticks at \"3 sec\" over ${TICKS:-100} of them"
 cat "$work/tick.txt"
 
 echo

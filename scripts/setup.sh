@@ -21,6 +21,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # A session bus and a client of it for the D-Bus interface.
     packages+=(dbus libglib2.0-bin)
+    # The accessibility bus and a reader of it, for the screen reader's view.
+    packages+=(at-spi2-core python3-pyatspi)
     # A listener of another user's for the tests of who the program believes (python3), and
     # runuser and mountpoint (util-linux) for that user and a small full disk.
     packages+=(python3 util-linux)

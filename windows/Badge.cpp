@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Badge.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
@@ -15,6 +17,7 @@ Badge::Badge(QWidget* parent)
     , m_caption(new QLabel(QStringLiteral("  START"), this))
     , m_face(new QLabel(this))
 {
+    installAccessibility();
     setObjectName(QStringLiteral("badge"));
     setWindowTitle(QStringLiteral("Tavrinel Badge"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -80,6 +80,13 @@ FontDialog::FontDialog(QWidget* parent)
     m_underlineBox->setObjectName(QStringLiteral("underlineBox"));
     m_colorList->setObjectName(QStringLiteral("colorList"));
     m_sample->setObjectName(QStringLiteral("sample"));
+    // Named for a screen reader: a list of styles or sizes says nothing by its entries alone.
+    const std::pair<QWidget*, const char*> names[]{{m_faceList, "Font"}, {m_styleList, "Font style"},
+        {m_sizeList, "Size"}, {m_colorList, "Colour"}, {m_sample, "Sample"}};
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QLatin1String(name));
+    m_faceList->setAccessibleDescription(QStringLiteral("The font of the message"));
+    m_colorList->setAccessibleDescription(QStringLiteral("The colour of the message"));
 
     for (const auto& [name, color] : basicColors())
         m_colorList->addItem(swatch(color), name, color);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionsWindow.h"
 
+#include "Accessibility.h"
 #include "rules/SentenceList.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ W* named(const char* name, Args&&... args)
 OptionsWindow::OptionsWindow()
     : QWidget(nullptr, Qt::Window)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("optionsWindow"));
     setWindowTitle(QStringLiteral("Tavrinel Messenger Options"));
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsWindow.h"
 
+#include "Accessibility.h"
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "MessageBox.h"
@@ -72,6 +73,7 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
 {
     installFontSubstitutes();
     setObjectName(QStringLiteral("settingsWindow"));
+    installAccessibility();
     setWindowTitle(QStringLiteral("Tavrinel Messenger v") + QLatin1String(ProgramVersion));
     setWindowIcon(
         QIcon::fromTheme(QStringLiteral("tavrinel-messenger"), QIcon(QStringLiteral(":/tavrinel/hicolor/64x64.png"))));
@@ -166,6 +168,8 @@ void SettingsWindow::buildControls()
         {m_positionList, "Message position"}, {m_sentenceFrame, "Your Autosuggestion"}, {m_scheduleFrame, "Settings"}};
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(QLatin1String(name));
+    for (QLabel* label : {m_intervalLabel, m_displayTimeLabel, m_toLabel, m_positionLabel})
+        label->setAccessibleName(label->text().trimmed());
     m_launchCaption->setAccessibleName(QStringLiteral("Launch messages"));
     // A screen reader on Linux names a list by the choice it shows; the description says what it
     // chooses.

@@ -62,16 +62,19 @@ int main(int argc, char* argv[])
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
     // As after a Start: the period is measured on the refresh clock, and the first due tick comes
-    // a tick later at the soonest.
+    // a tick later at the soonest. From it on, the flashes follow the period given, or the real
+    // scheduler's due ticks.
     scheduler.pacer().measurePeriod();
-    QTimer::singleShot(Scheduler::TickMs, &scheduler, &Scheduler::dueTick);
     QTimer period;
-    if (argc > 5 && atoi(argv[5]) > 0) {
-        period.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::dueTick);
-        QTimer::singleShot(Scheduler::TickMs, &period, [&period, argv] { period.start(atoi(argv[5])); });
-    } else {
-        scheduler.start();
-    }
+    period.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&period, &QTimer::timeout, &scheduler, &Scheduler::dueTick);
+    const int periodMs = argc > 5 ? atoi(argv[5]) : 0;
+    QTimer::singleShot(Scheduler::TickMs, &scheduler, [&scheduler, &period, periodMs] {
+        scheduler.dueTick();
+        if (periodMs > 0)
+            period.start(periodMs);
+        else
+            scheduler.start();
+    });
     return app.exec();
 }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A screen reader's view: the accessibility tree read over AT-SPI (at-spi2-core, python3-pyatspi)
+# on a session bus of its own, of the settings window, the options window, the font dialog and
+# the badge; every control that takes the focus has a name.
+# Usage: test_access.sh PROGRAM   (under dbus-run-session)
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME"
+"$program" & TEST_PIDS+=($!)
+wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
+form=$(viewable_named "$SETTINGS_TITLE")
+xdotool windowactivate --sync "$form" key alt+o
+wait_for 20 has_viewable_named "Tavrinel Messenger Options" || fail "the options window did not open"
+"$program" --start >/dev/null || fail "--start failed"
+wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
+/usr/bin/python3 "$here/access.py" --badge "$SETTINGS_TITLE" "Tavrinel Messenger Options" || fail "the tree above"
+# The font dialog: Set Font lies at 312, 48 in the frame at 54, 96.
+xdotool windowactivate --sync "$form"
+xdotool mousemove --window "$form" $((54 + 312 + 36)) $((96 + 48 + 8)) click 1
+wait_for 20 has_viewable_named "Font" || fail "the font dialog did not open"
+/usr/bin/python3 "$here/access.py" "Font" || fail "the font dialog's tree above"
+echo "accessibility test passed"
