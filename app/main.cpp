@@ -18,6 +18,7 @@
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
 #include "windows/SettingsWindow.h"
+#include "windows/Translations.h"
 #include "windows/TrayIcon.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavrinel Messenger"));
     QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("tavrinel-messenger"));
+    installTranslations();
 
     const QString runtime = defaultRuntimeFolder();
     if (runtime.isEmpty()) {

@@ -11,8 +11,13 @@ cmake --build build-bench
 quiet() { grep -v -E 'XDG_RUNTIME_DIR|XIO|after [0-9]+ requests|X connection|X11 connection' || true; }
 tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench" 2>&1 | quiet
 echo
+XVFB_FPS=144 FRAMES_ONLY=1 tests/window/with-x.sh bash bench/measure.sh "$PWD/build-bench" 2>&1 | quiet
+echo
 echo "## Schedule fidelity"
 bench/schedule.sh "$PWD/build-bench" 2>&1 | quiet
 echo
 echo "## Cost"
 tests/window/with-x.sh bash bench/cost.sh "$PWD/build-bench" 2>&1 | quiet
+echo
+echo "## Wake-ups between flashes (bench/asleep.sh; OLD_BUILD=DIR adds the code before, built alike)"
+bench/asleep.sh "$PWD/build-bench" ${OLD_BUILD:+"$OLD_BUILD"} 2>&1 | quiet

@@ -9,6 +9,7 @@
 #include "windows/MessageBar.h"
 #include "windows/Messenger.h"
 #include "windows/SettingsWindow.h"
+#include "windows/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@ struct WindowFixture {
     explicit WindowFixture(const QByteArray* fileContent = nullptr, const char* fileName = "tavrinel.txt")
         : path(dir.filePath(QString::fromLatin1(fileName)))
     {
+        installTranslations();
         if (fileContent) {
             QFile file(path);
             file.open(QIODevice::WriteOnly);

@@ -111,13 +111,11 @@ void Badge::colourCaption()
 void Badge::describe()
 {
     // What a click does and how it stands, in words: not by the caption's colour alone.
-    const QString state = !m_running ? QStringLiteral("stopped")
-        : m_pauseText.isEmpty()      ? QStringLiteral("running")
-                                     : m_pauseText;
-    setAccessibleName(m_running ? QStringLiteral("Stop the flashes") : QStringLiteral("Start the flashes"));
-    setAccessibleDescription(QStringLiteral("Tavrinel Messenger: %1").arg(state));
-    setToolTip(QStringLiteral("Tavrinel Messenger: %1\nClick to %2, double-click for the settings")
-                   .arg(state, m_running ? QStringLiteral("stop") : QStringLiteral("start")));
+    const QString state = !m_running ? tr("stopped") : m_pauseText.isEmpty() ? tr("running") : m_pauseText;
+    setAccessibleName(m_running ? tr("Stop the flashes") : tr("Start the flashes"));
+    setAccessibleDescription(tr("Tavrinel Messenger: %1").arg(state));
+    setToolTip(tr("Tavrinel Messenger: %1\nClick to %2, double-click for the settings")
+                   .arg(state, m_running ? tr("stop") : tr("start")));
     m_caption->setAccessibleName(m_caption->text().trimmed());
 }
 

@@ -40,22 +40,22 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 const QList<QPair<QString, QColor>>& FontDialog::basicColors()
 {
     static const QList<QPair<QString, QColor>> colors{
-        {QStringLiteral("Black"), QColor(0, 0, 0)},
-        {QStringLiteral("Maroon"), QColor(128, 0, 0)},
-        {QStringLiteral("Green"), QColor(0, 128, 0)},
-        {QStringLiteral("Olive"), QColor(128, 128, 0)},
-        {QStringLiteral("Navy"), QColor(0, 0, 128)},
-        {QStringLiteral("Purple"), QColor(128, 0, 128)},
-        {QStringLiteral("Teal"), QColor(0, 128, 128)},
-        {QStringLiteral("Gray"), QColor(128, 128, 128)},
-        {QStringLiteral("Silver"), QColor(192, 192, 192)},
-        {QStringLiteral("Red"), QColor(255, 0, 0)},
-        {QStringLiteral("Lime"), QColor(0, 255, 0)},
-        {QStringLiteral("Yellow"), QColor(255, 255, 0)},
-        {QStringLiteral("Blue"), QColor(0, 0, 255)},
-        {QStringLiteral("Fuchsia"), QColor(255, 0, 255)},
-        {QStringLiteral("Aqua"), QColor(0, 255, 255)},
-        {QStringLiteral("White"), QColor(255, 255, 255)},
+        {tr("Black"), QColor(0, 0, 0)},
+        {tr("Maroon"), QColor(128, 0, 0)},
+        {tr("Green"), QColor(0, 128, 0)},
+        {tr("Olive"), QColor(128, 128, 0)},
+        {tr("Navy"), QColor(0, 0, 128)},
+        {tr("Purple"), QColor(128, 0, 128)},
+        {tr("Teal"), QColor(0, 128, 128)},
+        {tr("Gray"), QColor(128, 128, 128)},
+        {tr("Silver"), QColor(192, 192, 192)},
+        {tr("Red"), QColor(255, 0, 0)},
+        {tr("Lime"), QColor(0, 255, 0)},
+        {tr("Yellow"), QColor(255, 255, 0)},
+        {tr("Blue"), QColor(0, 0, 255)},
+        {tr("Fuchsia"), QColor(255, 0, 255)},
+        {tr("Aqua"), QColor(0, 255, 255)},
+        {tr("White"), QColor(255, 255, 255)},
     };
     return colors;
 }
@@ -65,13 +65,13 @@ FontDialog::FontDialog(QWidget* parent)
     , m_faceList(new QFontComboBox(this))
     , m_styleList(new QListWidget(this))
     , m_sizeList(new QListWidget(this))
-    , m_strikeoutBox(new QCheckBox(QStringLiteral("Stri&keout"), this))
-    , m_underlineBox(new QCheckBox(QStringLiteral("&Underline"), this))
+    , m_strikeoutBox(new QCheckBox(tr("Stri&keout"), this))
+    , m_underlineBox(new QCheckBox(tr("&Underline"), this))
     , m_colorList(new QComboBox(this))
     , m_sample(new QLabel(QStringLiteral("AaBbYyZz"), this))
 {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     m_faceList->setObjectName(QStringLiteral("faceList"));
     m_faceList->setFontFilters(QFontComboBox::AllFonts);
     m_styleList->setObjectName(QStringLiteral("styleList"));
@@ -85,24 +85,24 @@ FontDialog::FontDialog(QWidget* parent)
         {m_sizeList, "Size"}, {m_colorList, "Colour"}, {m_sample, "Sample"}};
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(QLatin1String(name));
-    m_faceList->setAccessibleDescription(QStringLiteral("The font of the message"));
-    m_colorList->setAccessibleDescription(QStringLiteral("The colour of the message"));
+    m_faceList->setAccessibleDescription(tr("The font of the message"));
+    m_colorList->setAccessibleDescription(tr("The colour of the message"));
 
     for (const auto& [name, color] : basicColors())
         m_colorList->addItem(swatch(color), name, color);
-    m_colorList->addItem(QStringLiteral("Custom..."));
+    m_colorList->addItem(tr("Custom..."));
 
     for (int size : QFontDatabase::standardSizes())
         m_sizeList->addItem(QString::number(size));
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
+    auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(m_strikeoutBox);
     effectsLayout->addWidget(m_underlineBox);
-    effectsLayout->addWidget(buddyLabel(QStringLiteral("&Color:"), m_colorList, effects));
+    effectsLayout->addWidget(buddyLabel(tr("&Color:"), m_colorList, effects));
     effectsLayout->addWidget(m_colorList);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleBox = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumSize(200, 60);
@@ -117,9 +117,9 @@ FontDialog::FontDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(buddyLabel(QStringLiteral("&Font:"), m_faceList, this), 0, 0);
-    grid->addWidget(buddyLabel(QStringLiteral("Font st&yle:"), m_styleList, this), 0, 1);
-    grid->addWidget(buddyLabel(QStringLiteral("&Size:"), m_sizeList, this), 0, 2);
+    grid->addWidget(buddyLabel(tr("&Font:"), m_faceList, this), 0, 0);
+    grid->addWidget(buddyLabel(tr("Font st&yle:"), m_styleList, this), 0, 1);
+    grid->addWidget(buddyLabel(tr("&Size:"), m_sizeList, this), 0, 2);
     grid->addWidget(m_faceList, 1, 0);
     grid->addWidget(m_styleList, 1, 1, 2, 1);
     grid->addWidget(m_sizeList, 1, 2, 2, 1);
@@ -212,7 +212,7 @@ void FontDialog::setColorEntry(const QColor& color)
 void FontDialog::colorChosen(int index)
 {
     if (index == m_colorList->count() - 1) {
-        const QColor picked = QColorDialog::getColor(m_color, this, QStringLiteral("Custom colour"));
+        const QColor picked = QColorDialog::getColor(m_color, this, tr("Custom colour"));
         if (picked.isValid())
             setColorEntry(picked);
         else

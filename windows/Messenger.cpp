@@ -81,7 +81,7 @@ bool Messenger::load()
     if (const Result read = SettingsFile::read(m_settingsPath, bytes); !read.ok) {
         // Something that cannot be read (a FIFO, a device, no permission) is as good as no file,
         // and is said; it is never written over.
-        const QString text = QStringLiteral("The settings file %1 cannot be read: %2. The default settings are used.")
+        const QString text = tr("The settings file %1 cannot be read: %2. The default settings are used.")
                                  .arg(QDir::toNativeSeparators(m_settingsPath), read.error);
         // Said once the window is up, so that the start-up itself does not wait on a box.
         QTimer::singleShot(0, &m_window, [this, text] { m_window.showProblem(text); });
@@ -98,7 +98,7 @@ Result Messenger::apply()
 {
     if (m_window.readChoices(m_settings))
         return Result::success();
-    return Result::failure(QStringLiteral("the interval or the display time is not chosen"));
+    return Result::failure(tr("the interval or the display time is not chosen"));
 }
 
 Result Messenger::save()
@@ -106,8 +106,8 @@ Result Messenger::save()
     const Result saved = SettingsFile::write(m_settingsPath, SettingsFile::encode(m_window.sentence(), m_settings));
     if (saved.ok)
         return saved;
-    return Result::failure(QStringLiteral("The settings could not be saved to %1: %2.")
-                               .arg(QDir::toNativeSeparators(m_settingsPath), saved.error));
+    return Result::failure(
+        tr("The settings could not be saved to %1: %2.").arg(QDir::toNativeSeparators(m_settingsPath), saved.error));
 }
 
 void Messenger::applyChanges()
@@ -198,11 +198,11 @@ Result Messenger::start(Start start)
         m_firstRun = false;
     }
     if (m_window.sentence().isEmpty())
-        return Result::failure(QStringLiteral("Please enter your autosuggestion"));
+        return Result::failure(tr("Please enter your autosuggestion"));
     // Only a damaged settings file gets here: refuse rather than flash every tick or never hide.
     if (!ScheduleRules::timingUsable(m_settings))
-        return Result::failure(QStringLiteral("Please choose how often the message shows (\"Show every\") and for "
-                                              "how long (\"For\"), then press Apply Changes."));
+        return Result::failure(tr("Please choose how often the message shows (\"Show every\") and for "
+                                  "how long (\"For\"), then press Apply Changes."));
 
     badge.setRunningLook(true);
     // Seen from the first start on, so the messenger can always be stopped from it.
@@ -250,9 +250,9 @@ void Messenger::playLaunchMessages()
 {
     // A loop of its own that takes no input: the user sees what a blocking wait showed and no
     // tick comes (the scheduler starts after it), but requests from outside are answered.
-    const QList<std::pair<QString, int>> steps{{QStringLiteral("Launching Messenger"), 400},
-        {QStringLiteral("Launching Messenger."), 400}, {QStringLiteral("Launching Messenger.."), 400},
-        {QStringLiteral("Launching Messenger..."), 400}, {QStringLiteral("Messenger Launched"), 500}, {QString(), 300}};
+    const QList<std::pair<QString, int>> steps{{tr("Launching Messenger"), 400}, {tr("Launching Messenger."), 400},
+        {tr("Launching Messenger.."), 400}, {tr("Launching Messenger..."), 400}, {tr("Messenger Launched"), 500},
+        {QString(), 300}};
     m_launching = true;
     QEventLoop loop;
     QTimer wait;

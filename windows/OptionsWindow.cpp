@@ -41,27 +41,26 @@ OptionsWindow::OptionsWindow()
 {
     installAccessibility();
     setObjectName(QStringLiteral("optionsWindow"));
-    setWindowTitle(QStringLiteral("Tavrinel Messenger Options"));
+    setWindowTitle(tr("Tavrinel Messenger Options"));
 
-    auto* sentences = named<QGroupBox>("sentencesGroup", QStringLiteral("Sentences"));
-    m_singleOption
-        = named<QRadioButton>("singleSentenceOption", QStringLiteral("The sentence of the &settings window"));
-    m_listOption = named<QRadioButton>("sentenceListOption", QStringLiteral("Sentences from a &list:"));
+    auto* sentences = named<QGroupBox>("sentencesGroup", tr("Sentences"));
+    m_singleOption = named<QRadioButton>("singleSentenceOption", tr("The sentence of the &settings window"));
+    m_listOption = named<QRadioButton>("sentenceListOption", tr("Sentences from a &list:"));
     m_orderList = named<QComboBox>("orderList");
-    m_orderList->addItems({QStringLiteral("in turn"), QStringLiteral("shuffled")});
+    m_orderList->addItems({tr("in turn"), QStringLiteral("shuffled")});
     m_fileEdit = named<QLineEdit>("sentencesFileEdit");
     m_fileEdit->setReadOnly(true);
-    m_chooseFileButton = named<QPushButton>("chooseFileButton", QStringLiteral("&Choose..."));
+    m_chooseFileButton = named<QPushButton>("chooseFileButton", tr("&Choose..."));
     m_listEditor = named<QPlainTextEdit>("listEditor");
-    m_listEditor->setPlaceholderText(QStringLiteral("One sentence a line; lines starting with # are left out"));
+    m_listEditor->setPlaceholderText(tr("One sentence a line; lines starting with # are left out"));
     m_listEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on, as everywhere else in the window; the editor takes no tabs.
     m_listEditor->setTabChangesFocus(true);
-    m_listEditor->setAccessibleName(QStringLiteral("The list of sentences"));
-    m_orderList->setAccessibleName(QStringLiteral("Order"));
-    m_orderList->setAccessibleDescription(QStringLiteral("The order of the sentences from the list"));
-    m_fileEdit->setAccessibleName(QStringLiteral("Sentences file"));
-    m_saveListButton = named<QPushButton>("saveListButton", QStringLiteral("Sa&ve list"));
+    m_listEditor->setAccessibleName(tr("The list of sentences"));
+    m_orderList->setAccessibleName(tr("Order"));
+    m_orderList->setAccessibleDescription(tr("The order of the sentences from the list"));
+    m_fileEdit->setAccessibleName(tr("Sentences file"));
+    m_saveListButton = named<QPushButton>("saveListButton", tr("Sa&ve list"));
     m_listStateLabel = named<QLabel>("listStateLabel");
     m_listStateLabel->setWordWrap(true);
 
@@ -82,7 +81,7 @@ OptionsWindow::OptionsWindow()
     sentencesLayout->addWidget(m_listEditor, 1);
     sentencesLayout->addLayout(saveRow);
 
-    auto* days = named<QGroupBox>("daysGroup", QStringLiteral("Days"));
+    auto* days = named<QGroupBox>("daysGroup", tr("Days"));
     auto* daysLayout = new QHBoxLayout(days);
     const char* const dayNames[]
         = {"mondayBox", "tuesdayBox", "wednesdayBox", "thursdayBox", "fridayBox", "saturdayBox", "sundayBox"};
@@ -92,20 +91,19 @@ OptionsWindow::OptionsWindow()
     }
 
     m_showOnList = named<QComboBox>("showOnList");
-    m_showOnList->setAccessibleDescription(QStringLiteral("Show on: the screens the bar shows on"));
-    m_showOnList->addItems({QStringLiteral("the primary screen"), QStringLiteral("the screen under the mouse pointer"),
-        QStringLiteral("every screen")});
-    m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", QStringLiteral("Pause over &full-screen windows"));
-    m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", QStringLiteral("Start flashing at lo&gin"));
-    m_startAtLoginBox->setToolTip(QStringLiteral("At login the messenger starts minimized and flashing"));
+    m_showOnList->setAccessibleDescription(tr("Show on: the screens the bar shows on"));
+    m_showOnList->addItems({tr("the primary screen"), tr("the screen under the mouse pointer"), tr("every screen")});
+    m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", tr("Pause over &full-screen windows"));
+    m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", tr("Start flashing at lo&gin"));
+    m_startAtLoginBox->setToolTip(tr("At login the messenger starts minimized and flashing"));
     auto* form = new QFormLayout;
-    auto* showOnLabel = new QLabel(QStringLiteral("Show &on:"));
+    auto* showOnLabel = new QLabel(tr("Show &on:"));
     showOnLabel->setBuddy(m_showOnList);
     form->addRow(showOnLabel, m_showOnList);
     form->addRow(m_pauseFullScreenBox);
     form->addRow(m_startAtLoginBox);
 
-    m_pauseButton = named<QPushButton>("pauseButton", QStringLiteral("&Pause"));
+    m_pauseButton = named<QPushButton>("pauseButton", tr("&Pause"));
     m_pauseButton->setMenu(new QMenu(m_pauseButton));
     m_pauseButton->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
@@ -164,9 +162,8 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
 void OptionsWindow::showListState(const SentenceList& list)
 {
     m_listStateLabel->setText(list.usable()
-            ? (list.sentences.size() == 1 ? QStringLiteral("1 sentence in the file")
-                                          : QStringLiteral("%1 sentences in the file").arg(list.sentences.size()))
-            : QStringLiteral("Not used: %1.").arg(list.problem));
+            ? tr("%n sentence(s) in the file", nullptr, static_cast<int>(list.sentences.size()))
+            : tr("Not used: %1.").arg(list.problem));
 }
 
 void OptionsWindow::loadList(const QByteArray& bytes)
@@ -218,8 +215,8 @@ void OptionsWindow::emitChosen()
 
 void OptionsWindow::chooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Sentences file"),
-        QDir::fromNativeSeparators(m_fileEdit->text()), QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Sentences file"),
+        QDir::fromNativeSeparators(m_fileEdit->text()), tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     Options options = chosenOptions();

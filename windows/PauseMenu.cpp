@@ -17,17 +17,17 @@ PauseMenu::PauseMenu(PauseState& pause, QObject* parent)
         m_actions.append(action);
         return action;
     };
-    m_pauses = {add(QStringLiteral("Pause for 15 minutes"), "pause15Action", [this] { m_pause.pauseFor(15 * 60); }),
-        add(QStringLiteral("Pause for 1 hour"), "pause60Action", [this] { m_pause.pauseFor(60 * 60); }),
-        add(QStringLiteral("Pause until tomorrow"), "pauseTomorrowAction", [this] { m_pause.pauseUntilTomorrow(); })};
-    m_resume = add(QStringLiteral("Resume"), "resumeAction", [this] { m_pause.resume(); });
+    m_pauses = {add(tr("Pause for 15 minutes"), "pause15Action", [this] { m_pause.pauseFor(15 * 60); }),
+        add(tr("Pause for 1 hour"), "pause60Action", [this] { m_pause.pauseFor(60 * 60); }),
+        add(tr("Pause until tomorrow"), "pauseTomorrowAction", [this] { m_pause.pauseUntilTomorrow(); })};
+    m_resume = add(tr("Resume"), "resumeAction", [this] { m_pause.resume(); });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     m_actions.append(separator);
-    m_fullScreen = add(QStringLiteral("Pause over full-screen windows"), "pauseFullScreenAction",
+    m_fullScreen = add(tr("Pause over full-screen windows"), "pauseFullScreenAction",
         [this](bool on) { emit pauseOverFullScreenChosen(on); });
     m_fullScreen->setCheckable(true);
-    add(QStringLiteral("Options..."), "optionsAction", [this] { emit optionsRequested(); });
+    add(tr("Options..."), "optionsAction", [this] { emit optionsRequested(); });
     connect(&m_pause, &PauseState::changed, this, &PauseMenu::updateEnabled);
     updateEnabled();
 }

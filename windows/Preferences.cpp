@@ -40,8 +40,8 @@ void Preferences::set(const Options& options)
     if (m_path.isEmpty())
         return;
     if (const Result written = OptionsFile::write(m_path, m_options); !written.ok)
-        emit problem(QStringLiteral("The options could not be saved to %1: %2.")
-                         .arg(QDir::toNativeSeparators(m_path), written.error));
+        emit problem(
+            tr("The options could not be saved to %1: %2.").arg(QDir::toNativeSeparators(m_path), written.error));
 }
 
 void Preferences::setPauseOverFullScreen(bool on)
@@ -71,9 +71,9 @@ void Preferences::setStartAtLogin(bool on)
     // The entry on disk is the state, whatever happened.
     emit startAtLoginChanged(startsAtLogin());
     if (!result.ok)
-        emit problem(QStringLiteral("The start-at-login entry %1 could not be %2: %3.")
-                         .arg(QDir::toNativeSeparators(m_autostartPath),
-                             on ? QStringLiteral("written") : QStringLiteral("removed"), result.error));
+        emit problem(
+            tr("The start-at-login entry %1 could not be %2: %3.")
+                .arg(QDir::toNativeSeparators(m_autostartPath), on ? tr("written") : tr("removed"), result.error));
 }
 
 void Preferences::showHelp()
@@ -81,8 +81,8 @@ void Preferences::showHelp()
     // The manual page where the desktop can show one; otherwise where to find it.
     if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:tavrinel-messenger(1)"))))
         return;
-    emit problem(QStringLiteral("Every option is described in the manual page: run \"man tavrinel-messenger\" in a "
-                                "terminal, or see \"Options\" in /usr/share/doc/tavrinel-messenger/README.md."));
+    emit problem(tr("Every option is described in the manual page: run \"man tavrinel-messenger\" in a "
+                    "terminal, or see \"Options\" in /usr/share/doc/tavrinel-messenger/README.md."));
 }
 
 void Preferences::showWindow()
@@ -94,7 +94,7 @@ void Preferences::showWindow()
         connect(window, &OptionsWindow::optionsChosen, this, &Preferences::set);
         connect(window, &OptionsWindow::listSaveRequested, this, [this, window](const QString& text) {
             if (const Result saved = m_feed.save(text); !saved.ok)
-                window->showSaveProblem(QStringLiteral("Not saved: %1.").arg(saved.error));
+                window->showSaveProblem(tr("Not saved: %1.").arg(saved.error));
         });
         const auto showState = [this, window] {
             window->showOptions(m_options, m_feed.path());

@@ -97,43 +97,38 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::buildControls()
 {
     m_titleLabel = make<QLabel>(this, "titleLabel", QStringLiteral("Tavrinel Messenger"), {86, 16, 337, 41}, 24, true);
-    m_subtitleLabel = make<QLabel>(this, "subtitleLabel", QStringLiteral("Helping you make a gradual change"),
-        {94, 56, 321, 25}, 13.5, false, true);
-    m_helpButton = make<QPushButton>(this, "helpButton", QStringLiteral("Help"), {6, 6, 55, 28});
+    m_subtitleLabel = make<QLabel>(
+        this, "subtitleLabel", tr("Helping you make a gradual change"), {94, 56, 321, 25}, 13.5, false, true);
+    m_helpButton = make<QPushButton>(this, "helpButton", tr("Help"), {6, 6, 55, 28});
     // In the free corner opposite Help, so nothing else moves; out of the Tab order, which stays
     // as it was, and reached from the keyboard with Alt+O.
-    m_optionsButton = make<QPushButton>(this, "optionsButton", QStringLiteral("&Options"), {448, 6, 55, 28});
+    m_optionsButton = make<QPushButton>(this, "optionsButton", tr("&Options"), {448, 6, 55, 28});
     m_optionsButton->setFocusPolicy(Qt::ClickFocus);
 
-    m_sentenceFrame = make<QGroupBox>(this, "sentenceFrame", QStringLiteral("Your Autosuggestion "), {54, 96, 401, 73});
-    m_fontButton = make<QPushButton>(m_sentenceFrame, "fontButton", QStringLiteral("Set Font"), {312, 48, 73, 17});
-    m_readySentenceButton = make<QPushButton>(m_sentenceFrame, "readySentenceButton",
-        QStringLiteral("Randomly generate positive suggestions"), {16, 48, 289, 17});
+    m_sentenceFrame = make<QGroupBox>(this, "sentenceFrame", tr("Your Autosuggestion "), {54, 96, 401, 73});
+    m_fontButton = make<QPushButton>(m_sentenceFrame, "fontButton", tr("Set Font"), {312, 48, 73, 17});
+    m_readySentenceButton = make<QPushButton>(
+        m_sentenceFrame, "readySentenceButton", tr("Randomly generate positive suggestions"), {16, 48, 289, 17});
 
     m_sentenceEdit = new QLineEdit(QString::fromLatin1(InitialSentence), this);
     m_sentenceEdit->setObjectName(QStringLiteral("sentenceEdit"));
     m_sentenceEdit->setGeometry(70, 112, 369, 28);
     m_sentenceEdit->setFont(sansFont(12));
     m_sentenceEdit->setMaxLength(TypedSentenceMax);
-    m_sentenceEdit->setToolTip(QStringLiteral("Your autosuggestion here"));
+    m_sentenceEdit->setToolTip(tr("Your autosuggestion here"));
     QPalette palette = m_sentenceEdit->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 255));
     m_sentenceEdit->setPalette(palette);
 
-    m_scheduleFrame = make<QGroupBox>(this, "scheduleFrame", QStringLiteral("Settings "), {56, 200, 401, 241});
-    m_intervalLabel
-        = make<QLabel>(m_scheduleFrame, "intervalLabel", QStringLiteral("Show every "), {32, 24, 73, 17}, 9.75);
-    m_displayTimeLabel
-        = make<QLabel>(m_scheduleFrame, "displayTimeLabel", QStringLiteral("For "), {208, 24, 25, 17}, 9.75);
-    m_toLabel = make<QLabel>(m_scheduleFrame, "toLabel", QStringLiteral("To"), {208, 72, 25, 25}, 9.75);
-    m_positionLabel
-        = make<QLabel>(m_scheduleFrame, "positionLabel", QStringLiteral("Message position"), {32, 112, 121, 25}, 9.75);
-    m_keepMinimizedBox = make<QCheckBox>(m_scheduleFrame, "keepMinimizedBox",
-        QStringLiteral("Keep this window minimized when active"), {30, 162, 333, 28}, 9.75);
-    m_defaultsButton
-        = make<QPushButton>(m_scheduleFrame, "defaultsButton", QStringLiteral("Set Defaults"), {112, 208, 81, 25});
-    m_applyButton
-        = make<QPushButton>(m_scheduleFrame, "applyButton", QStringLiteral("Apply Changes"), {200, 208, 81, 25});
+    m_scheduleFrame = make<QGroupBox>(this, "scheduleFrame", tr("Settings "), {56, 200, 401, 241});
+    m_intervalLabel = make<QLabel>(m_scheduleFrame, "intervalLabel", tr("Show every "), {32, 24, 73, 17}, 9.75);
+    m_displayTimeLabel = make<QLabel>(m_scheduleFrame, "displayTimeLabel", tr("For "), {208, 24, 25, 17}, 9.75);
+    m_toLabel = make<QLabel>(m_scheduleFrame, "toLabel", tr("To"), {208, 72, 25, 25}, 9.75);
+    m_positionLabel = make<QLabel>(m_scheduleFrame, "positionLabel", tr("Message position"), {32, 112, 121, 25}, 9.75);
+    m_keepMinimizedBox = make<QCheckBox>(
+        m_scheduleFrame, "keepMinimizedBox", tr("Keep this window minimized when active"), {30, 162, 333, 28}, 9.75);
+    m_defaultsButton = make<QPushButton>(m_scheduleFrame, "defaultsButton", tr("Set Defaults"), {112, 208, 81, 25});
+    m_applyButton = make<QPushButton>(m_scheduleFrame, "applyButton", tr("Apply Changes"), {200, 208, 81, 25});
     for (QLabel* label : {m_intervalLabel, m_displayTimeLabel, m_toLabel, m_positionLabel})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -141,21 +136,20 @@ void SettingsWindow::buildControls()
     // option buttons form one group.
     m_intervalList = makeList(this, "intervalList", {171, 224, 81, 21});
     m_displayTimeList = makeList(this, "displayTimeList", {288, 224, 81, 21});
-    m_wholeDayOption = make<QRadioButton>(
-        this, "wholeDayOption", QStringLiteral("Throughout the whole day"), {88, 256, 209, 17}, 9.75);
-    m_hourWindowOption = make<QRadioButton>(this, "hourWindowOption", QStringLiteral("From"), {88, 272, 81, 25}, 9.75);
+    m_wholeDayOption
+        = make<QRadioButton>(this, "wholeDayOption", tr("Throughout the whole day"), {88, 256, 209, 17}, 9.75);
+    m_hourWindowOption = make<QRadioButton>(this, "hourWindowOption", tr("From"), {88, 272, 81, 25}, 9.75);
     m_hourWindowOption->setChecked(true);
     m_fromHourList = makeList(this, "fromHourList", {171, 272, 81, 21});
     m_toHourList = makeList(this, "toHourList", {288, 272, 81, 21});
     m_positionList = makeList(this, "positionList", {208, 312, 201, 21});
     m_restartNextDayBox = make<QCheckBox>(
-        this, "restartNextDayBox", QStringLiteral("Automatically restart on the next day"), {87, 345, 281, 17}, 9.75);
+        this, "restartNextDayBox", tr("Automatically restart on the next day"), {87, 345, 281, 17}, 9.75);
     m_restartNextDayBox->setChecked(true);
 
     m_launchCaption = make<QLabel>(this, "launchCaption", QString(), {170, 448, 169, 17}, 9.75, true);
     m_launchCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_startStopButton
-        = make<QPushButton>(this, "startStopButton", QStringLiteral("Start"), {214, 472, 81, 33}, 9.75, true);
+    m_startStopButton = make<QPushButton>(this, "startStopButton", tr("Start"), {214, 472, 81, 33}, 9.75, true);
 
     // For a screen reader: the lists named by the labels beside them, the text box by its frame,
     // and no stray blanks of the captions in the names.
@@ -170,7 +164,7 @@ void SettingsWindow::buildControls()
         widget->setAccessibleName(QLatin1String(name));
     for (QLabel* label : {m_intervalLabel, m_displayTimeLabel, m_toLabel, m_positionLabel})
         label->setAccessibleName(label->text().trimmed());
-    m_launchCaption->setAccessibleName(QStringLiteral("Launch messages"));
+    m_launchCaption->setAccessibleName(tr("Launch messages"));
     // A screen reader on Linux names a list by the choice it shows; the description says what it
     // chooses.
     const std::pair<QWidget*, const char*> descriptions[]{{m_intervalList, "Show every: how often the message flashes"},
@@ -320,7 +314,7 @@ void SettingsWindow::sentenceEdited(const QString& text)
 
 void SettingsWindow::setRunningLook(bool running)
 {
-    m_startStopButton->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_startStopButton->setText(running ? tr("Stop") : tr("Start"));
 }
 
 void SettingsWindow::showLaunchCaption(const QString& caption)
@@ -377,7 +371,7 @@ void SettingsWindow::setMessageLook(const QFont& font, const QColor& color)
 void SettingsWindow::checkEndTime()
 {
     if (m_toHourList->currentIndex() <= m_fromHourList->currentIndex())
-        showMessageBox(this, QStringLiteral("Ending time can not be earlier than start time"));
+        showMessageBox(this, tr("Ending time can not be earlier than start time"));
 }
 
 void SettingsWindow::chooseFont()
@@ -409,9 +403,9 @@ void SettingsWindow::chooseFont()
 
 QString SettingsWindow::helpText()
 {
-    return QStringLiteral("        There is no \"HELP\" \n"
-                          "    and there will never be.\n"
-                          "\n")
+    return tr("        There is no \"HELP\" \n"
+              "    and there will never be.\n"
+              "\n")
         + QStringLiteral(
             "Tavrinel Messenger v%1, by the Tavrinel Messenger developers; free software, GPL-3.0-or-later.\n"
             "Written in December 2026.")
@@ -432,8 +426,8 @@ void SettingsWindow::requestApply()
 {
     if (m_intervalList->currentIndex() < 0 || m_displayTimeList->currentIndex() < 0) {
         showMessageBox(this,
-            QStringLiteral("Please choose how often the message shows (\"Show every\") and for how long "
-                           "(\"For\") before you press Apply Changes."));
+            tr("Please choose how often the message shows (\"Show every\") and for how long "
+               "(\"For\") before you press Apply Changes."));
         return;
     }
     emit applyRequested();

@@ -10,9 +10,9 @@ TrayIcon::TrayIcon(QObject* parent)
     : QObject(parent)
     , m_icon(new QSystemTrayIcon(this))
     , m_menu(new QMenu)
-    , m_toggleAction(m_menu->addAction(QStringLiteral("Start")))
-    , m_showAction(m_menu->addAction(QStringLiteral("Show settings")))
-    , m_loginAction(m_menu->addAction(QStringLiteral("Start at login")))
+    , m_toggleAction(m_menu->addAction(tr("Start")))
+    , m_showAction(m_menu->addAction(tr("Show settings")))
+    , m_loginAction(m_menu->addAction(tr("Start at login")))
     , m_quitAction(nullptr)
 {
     m_icon->setObjectName(QStringLiteral("trayIcon"));
@@ -21,7 +21,7 @@ TrayIcon::TrayIcon(QObject* parent)
     m_loginAction->setObjectName(QStringLiteral("loginAction"));
     m_menu->insertSeparator(m_loginAction);
     m_menu->addSeparator();
-    m_quitAction = m_menu->addAction(QStringLiteral("Quit"));
+    m_quitAction = m_menu->addAction(tr("Quit"));
     m_quitAction->setObjectName(QStringLiteral("quitAction"));
     m_loginAction->setCheckable(true);
     m_icon->setContextMenu(m_menu);
@@ -82,10 +82,10 @@ void TrayIcon::updateLook()
         : paused                           ? ":/tavrinel/tray-paused.png"
                                            : ":/tavrinel/tray-running.png";
     m_icon->setIcon(QIcon::fromTheme(QLatin1String(name), QIcon(QLatin1String(picture))));
-    m_icon->setToolTip(!m_running   ? QStringLiteral("Tavrinel Messenger: stopped")
-            : m_pauseText.isEmpty() ? QStringLiteral("Tavrinel Messenger: running")
-                                    : QStringLiteral("Tavrinel Messenger: ") + m_pauseText);
-    m_toggleAction->setText(m_running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_icon->setToolTip(!m_running   ? tr("Tavrinel Messenger: stopped")
+            : m_pauseText.isEmpty() ? tr("Tavrinel Messenger: running")
+                                    : tr("Tavrinel Messenger: ") + m_pauseText);
+    m_toggleAction->setText(m_running ? tr("Stop") : tr("Start"));
 }
 
 void TrayIcon::showStartAtLogin(bool on)

@@ -1,0 +1,500 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Badge</name>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>Stop the flashes</source>
+        <translation>Die Einblendungen stoppen</translation>
+    </message>
+    <message>
+        <source>Start the flashes</source>
+        <translation>Die Einblendungen starten</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1</source>
+        <translation>Tavrinel Messenger: %1</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1
+Click to %2, double-click for the settings</source>
+        <translation>Tavrinel Messenger: %1
+Klicken, um %2; Doppelklick für die Einstellungen</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>zu stoppen</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>zu starten</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>The font of the message</source>
+        <translation>Die Schrift der Nachricht</translation>
+    </message>
+    <message>
+        <source>The colour of the message</source>
+        <translation>Die Farbe der Nachricht</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Eigene...</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schrift:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Sch&amp;nitt:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Custom colour</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>Messenger</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The default settings are used.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Die Standardeinstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>the interval or the display time is not chosen</source>
+        <translation>das Intervall oder die Anzeigedauer ist nicht gewählt</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Please enter your autosuggestion</source>
+        <translation>Bitte geben Sie Ihre Autosuggestion ein</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
+        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), und drücken Sie dann „Änderungen übernehmen“.</translation>
+    </message>
+    <message>
+        <source>Launching Messenger</source>
+        <translation>Messenger wird gestartet</translation>
+    </message>
+    <message>
+        <source>Launching Messenger.</source>
+        <translation>Messenger wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Launching Messenger..</source>
+        <translation>Messenger wird gestartet..</translation>
+    </message>
+    <message>
+        <source>Launching Messenger...</source>
+        <translation>Messenger wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Messenger Launched</source>
+        <translation>Messenger gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWindow</name>
+    <message>
+        <source>Tavrinel Messenger Options</source>
+        <translation>Tavrinel Messenger – Optionen</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>The sentence of the &amp;settings window</source>
+        <translation>Der Satz aus dem &amp;Einstellungsfenster</translation>
+    </message>
+    <message>
+        <source>Sentences from a &amp;list:</source>
+        <translation>Sätze aus einer &amp;Liste:</translation>
+    </message>
+    <message>
+        <source>in turn</source>
+        <translation>der Reihe nach</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>One sentence a line; lines starting with # are left out</source>
+        <translation>Ein Satz pro Zeile; Zeilen, die mit # beginnen, werden übergangen</translation>
+    </message>
+    <message>
+        <source>The list of sentences</source>
+        <translation>Die Liste der Sätze</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The order of the sentences from the list</source>
+        <translation>Die Reihenfolge der Sätze aus der Liste</translation>
+    </message>
+    <message>
+        <source>Sentences file</source>
+        <translation>Satzdatei</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve list</source>
+        <translation>Liste &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Show on: the screens the bar shows on</source>
+        <translation>Anzeigen auf: die Bildschirme, auf denen die Leiste erscheint</translation>
+    </message>
+    <message>
+        <source>the primary screen</source>
+        <translation>dem Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>the screen under the mouse pointer</source>
+        <translation>dem Bildschirm unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>every screen</source>
+        <translation>jedem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Pause over &amp;full-screen windows</source>
+        <translation>Über &amp;Vollbildfenstern pausieren</translation>
+    </message>
+    <message>
+        <source>Start flashing at lo&amp;gin</source>
+        <translation>Beim &amp;Anmelden mit dem Einblenden beginnen</translation>
+    </message>
+    <message>
+        <source>At login the messenger starts minimized and flashing</source>
+        <translation>Bei der Anmeldung startet der Messenger minimiert und blendet ein</translation>
+    </message>
+    <message>
+        <source>Show &amp;on:</source>
+        <translation>Anzeigen a&amp;uf:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentence(s) in the file</source>
+        <translation>
+            <numerusform>%n Satz in der Datei</numerusform><numerusform>%n Sätze in der Datei</numerusform></translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PauseMenu</name>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>15 Minuten pausieren</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>1 Stunde pausieren</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Bis morgen pausieren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause over full-screen windows</source>
+        <translation>Über Vollbildfenstern pausieren</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The options could not be saved to %1: %2.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be %2: %3.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht %2 werden: %3.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <translation>Jede Option ist in der Handbuchseite beschrieben: Führen Sie „man tavrinel-messenger“ in einem Terminal aus oder lesen Sie „Options“ in /usr/share/doc/tavrinel-messenger/README.md.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Helping you make a gradual change</source>
+        <translation>Hilft Ihnen, sich Schritt für Schritt zu ändern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Your Autosuggestion </source>
+        <translation>Ihre Autosuggestion </translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Randomly generate positive suggestions</source>
+        <translation>Zufällig einen positiven Satz vorschlagen</translation>
+    </message>
+    <message>
+        <source>Your autosuggestion here</source>
+        <translation>Ihre Autosuggestion hier</translation>
+    </message>
+    <message>
+        <source>Settings </source>
+        <translation>Einstellungen </translation>
+    </message>
+    <message>
+        <source>Show every </source>
+        <translation>Zeigen alle </translation>
+    </message>
+    <message>
+        <source>For </source>
+        <translation>Für </translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Message position</source>
+        <translation>Position der Nachricht</translation>
+    </message>
+    <message>
+        <source>Keep this window minimized when active</source>
+        <translation>Dieses Fenster minimiert halten, solange aktiv</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Throughout the whole day</source>
+        <translation>Den ganzen Tag über</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Automatically restart on the next day</source>
+        <translation>Am nächsten Tag automatisch weitermachen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Launch messages</source>
+        <translation>Startmeldungen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Ending time can not be earlier than start time</source>
+        <translation>Die Endzeit kann nicht vor der Startzeit liegen</translation>
+    </message>
+    <message>
+        <source>        There is no "HELP" 
+    and there will never be.
+
+</source>
+        <translation>        Es gibt keine „HILFE“ 
+    und es wird nie eine geben.
+
+</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
+        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), bevor Sie „Übernehmen“ drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Show settings</source>
+        <translation>Einstellungen zeigen</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: stopped</source>
+        <translation>Tavrinel Messenger: gestoppt</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: running</source>
+        <translation>Tavrinel Messenger: läuft</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: </source>
+        <translation>Tavrinel Messenger: </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+</TS>
