@@ -79,12 +79,14 @@ flashes_again || fail "no flash once the full-screen window was no longer in fro
 stop_program
 rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 
-# A pause from the badge's menu: the caption turns amber, nothing flashes, Resume brings them back.
+# A pause from the badge's menu: the caption turns a dark amber, nothing flashes, Resume brings
+# them back. Amber, and its blends with the face: red above green above blue, well apart (the
+# running red and the stopped green are neither).
 start_program
 wait_for 30 is_viewable_named "Tavrinel Badge" || fail "the badge never showed"
 badge=$(window_named "Tavrinel Badge")
 amber_caption() {
-    "$pixelprobe" 133 385 57 30 | awk '$3 > 200 && $4 > 120 && $4 < 210 && $5 < 80 { n++ } END { exit !(n > 30) }'
+    "$pixelprobe" 133 385 57 30 | awk '$3 > $4 && $4 > $5 && $3 - $5 > 90 && $4 - $5 > 30 { n++ } END { exit !(n > 30) }'
 }
 xdotool mousemove --window "$badge" 30 18 click 3
 wait_for 10 has_popup_of "$program_pid" || fail "no menu on the badge's right button"
