@@ -228,6 +228,34 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
+    // The settings window from the keyboard: Enter in the sentence box starts (and stops) as the
+    // Start button does; on a focused button it presses that one; Esc minimizes the window.
+    void settingsWindowKeys()
+    {
+        OptionsFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.helpButton->setFocus();
+        {
+            ModalWatcher boxes;
+            QTest::keyClick(f.helpButton, Qt::Key_Return);
+            QTRY_COMPARE(boxes.texts.size(), 1); // Help, not Start
+        }
+        QVERIFY(!f.messenger.isRunning());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.sentenceEdit->setFocus();
+        QTest::keyClick(f.sentenceEdit, Qt::Key_Return);
+        QTRY_VERIFY(f.messenger.isRunning());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.sentenceEdit->setFocus();
+        QTest::keyClick(f.sentenceEdit, Qt::Key_Enter);
+        QTRY_VERIFY(!f.messenger.isRunning());
+        QTest::keyClick(f.sentenceEdit, Qt::Key_Escape);
+        QTRY_VERIFY(f.window.isMinimized());
+    }
+
     // Every control that takes the focus has a name for a screen reader, without stray blanks,
     // in the settings window and in the options window.
     void everyControlHasAName()

@@ -19,6 +19,7 @@ void installTranslations(const QLocale& locale)
     if (program->load(locale, QStringLiteral("tavrinel"), QStringLiteral("_"), QStringLiteral(":/tavrinel/i18n"))
         || program->load(QStringLiteral("tavrinel_en"), QStringLiteral(":/tavrinel/i18n")))
         QCoreApplication::installTranslator(program);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(
+            locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
 }
