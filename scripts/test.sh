@@ -18,10 +18,13 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # No text of the windows is left out of the shipped translations (English holds only the plurals).
 ts=$(mktemp -d)
-cp translations/tavrinel_de.ts "$ts/"
-/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none windows -ts "$ts/tavrinel_de.ts"
-! grep -q 'type="unfinished"' "$ts/tavrinel_de.ts" || { echo "texts left out of the German translation:" >&2;
-    grep -B2 'type="unfinished"' "$ts/tavrinel_de.ts" >&2; exit 1; }
+for file in translations/tavrinel_*.ts; do
+    [ "$file" = translations/tavrinel_en.ts ] && continue
+    cp "$file" "$ts/"
+    /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none windows -ts "$ts/${file##*/}"
+    ! grep -q 'type="unfinished"' "$ts/${file##*/}" || { echo "texts left out of $file:" >&2;
+        grep -B2 'type="unfinished"' "$ts/${file##*/}" >&2; exit 1; }
+done
 
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 

@@ -5,6 +5,7 @@
 #include "windows/Translations.h"
 
 #include <QDialogButtonBox>
+#include <QTranslator>
 #include <QtTest>
 
 // The program in German: its own texts and Qt's own are translated, plurals included, while the
@@ -37,6 +38,25 @@ private slots:
         list.sentences = QStringList{"a"};
         options->showListState(list);
         QCOMPARE(childNamed<QLabel>(options, "listStateLabel")->text(), QStringLiteral("1 Satz in der Datei"));
+    }
+
+    // Each language shipped is built into the program and translates the windows' texts.
+    void everyLanguageShipped_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("applyChanges");
+        QTest::newRow("German") << "de" << QStringLiteral("Übernehmen");
+        QTest::newRow("French") << "fr" << QStringLiteral("Appliquer");
+        QTest::newRow("Spanish") << "es" << QStringLiteral("Aplicar");
+    }
+    void everyLanguageShipped()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, applyChanges);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/tavrinel/i18n/tavrinel_") + language));
+        QCOMPARE(translator.translate("SettingsWindow", "Apply Changes"), applyChanges);
+        QVERIFY(!translator.translate("OptionsWindow", "%n sentence(s) in the file", nullptr, 2).contains('('));
     }
 };
 

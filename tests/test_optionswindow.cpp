@@ -229,7 +229,7 @@ private slots:
     }
 
     // The settings window from the keyboard: Enter in the sentence box starts (and stops) as the
-    // Start button does; on a focused button it presses that one; Esc minimizes the window.
+    // Start button does; on a focused button it presses that one.
     void settingsWindowKeys()
     {
         OptionsFixture f;
@@ -252,8 +252,6 @@ private slots:
         f.sentenceEdit->setFocus();
         QTest::keyClick(f.sentenceEdit, Qt::Key_Enter);
         QTRY_VERIFY(!f.messenger.isRunning());
-        QTest::keyClick(f.sentenceEdit, Qt::Key_Escape);
-        QTRY_VERIFY(f.window.isMinimized());
     }
 
     // Every control that takes the focus has a name for a screen reader, without stray blanks,

@@ -84,8 +84,8 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
 
     connect(m_toHourList, &QComboBox::currentIndexChanged, this, &SettingsWindow::checkEndTime);
     connect(m_startStopButton, &QPushButton::clicked, this, &SettingsWindow::startStopClicked);
-    // From the keyboard: Enter starts or stops, as the window's main button; Esc puts the window
-    // away (minimized: closing it ends the program). A button with the focus keeps its own keys.
+    // From the keyboard: Enter starts or stops, as the window's main button; a button with the
+    // focus is pressed instead.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
             if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
@@ -93,7 +93,6 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
             else if (m_startStopButton->isEnabled())
                 m_startStopButton->animateClick();
         });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &SettingsWindow::minimize);
     connect(m_fontButton, &QPushButton::clicked, this, &SettingsWindow::chooseFont);
     connect(m_helpButton, &QPushButton::clicked, this, &SettingsWindow::showHelp);
     connect(m_optionsButton, &QPushButton::clicked, this, &SettingsWindow::optionsRequested);

@@ -1,0 +1,500 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Badge</name>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>Stop the flashes</source>
+        <translation>Detener los destellos</translation>
+    </message>
+    <message>
+        <source>Start the flashes</source>
+        <translation>Iniciar los destellos</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1</source>
+        <translation>Tavrinel Messenger: %1</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1
+Click to %2, double-click for the settings</source>
+        <translation>Tavrinel Messenger: %1
+Haga clic para %2, doble clic para los ajustes</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>detener</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Tac&amp;hado</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Subrayado</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>The font of the message</source>
+        <translation>La fuente del mensaje</translation>
+    </message>
+    <message>
+        <source>The colour of the message</source>
+        <translation>El color del mensaje</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personalizado...</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Es&amp;tilo:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Ta&amp;maño:</translation>
+    </message>
+    <message>
+        <source>Custom colour</source>
+        <translation>Color personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>Messenger</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The default settings are used.</source>
+        <translation>No se puede leer el archivo de ajustes %1: %2. Se usan los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>the interval or the display time is not chosen</source>
+        <translation>no se ha elegido el intervalo o la duración</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>No se pudieron guardar los ajustes en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Please enter your autosuggestion</source>
+        <translation>Escriba su autosugestión</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
+        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Durante»), y pulse «Aplicar».</translation>
+    </message>
+    <message>
+        <source>Launching Messenger</source>
+        <translation>Iniciando Messenger</translation>
+    </message>
+    <message>
+        <source>Launching Messenger.</source>
+        <translation>Iniciando Messenger.</translation>
+    </message>
+    <message>
+        <source>Launching Messenger..</source>
+        <translation>Iniciando Messenger..</translation>
+    </message>
+    <message>
+        <source>Launching Messenger...</source>
+        <translation>Iniciando Messenger...</translation>
+    </message>
+    <message>
+        <source>Messenger Launched</source>
+        <translation>Messenger iniciado</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWindow</name>
+    <message>
+        <source>Tavrinel Messenger Options</source>
+        <translation>Tavrinel Messenger – Opciones</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Frases</translation>
+    </message>
+    <message>
+        <source>The sentence of the &amp;settings window</source>
+        <translation>La frase de la ventana de &amp;ajustes</translation>
+    </message>
+    <message>
+        <source>Sentences from a &amp;list:</source>
+        <translation>Frases de una &amp;lista:</translation>
+    </message>
+    <message>
+        <source>in turn</source>
+        <translation>por turno</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>One sentence a line; lines starting with # are left out</source>
+        <translation>Una frase por línea; las líneas que empiezan por # se omiten</translation>
+    </message>
+    <message>
+        <source>The list of sentences</source>
+        <translation>La lista de frases</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>The order of the sentences from the list</source>
+        <translation>El orden de las frases de la lista</translation>
+    </message>
+    <message>
+        <source>Sentences file</source>
+        <translation>Archivo de frases</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve list</source>
+        <translation>&amp;Guardar lista</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Show on: the screens the bar shows on</source>
+        <translation>Mostrar en: las pantallas en las que aparece la barra</translation>
+    </message>
+    <message>
+        <source>the primary screen</source>
+        <translation>la pantalla principal</translation>
+    </message>
+    <message>
+        <source>the screen under the mouse pointer</source>
+        <translation>la pantalla bajo el puntero del ratón</translation>
+    </message>
+    <message>
+        <source>every screen</source>
+        <translation>todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Pause over &amp;full-screen windows</source>
+        <translation>Pausar sobre ventanas a pantalla &amp;completa</translation>
+    </message>
+    <message>
+        <source>Start flashing at lo&amp;gin</source>
+        <translation>Empezar a mostrar al &amp;iniciar sesión</translation>
+    </message>
+    <message>
+        <source>At login the messenger starts minimized and flashing</source>
+        <translation>Al iniciar sesión, el messenger arranca minimizado y mostrando la frase</translation>
+    </message>
+    <message>
+        <source>Show &amp;on:</source>
+        <translation>Mostrar e&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentence(s) in the file</source>
+        <translation>
+            <numerusform>%n frase en el archivo</numerusform><numerusform>%n frases en el archivo</numerusform></translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>No se usa: %1.</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PauseMenu</name>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>Pausar 15 minutos</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Pausar 1 hora</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Pausar hasta mañana</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause over full-screen windows</source>
+        <translation>Pausar sobre ventanas a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The options could not be saved to %1: %2.</source>
+        <translation>No se pudieron guardar las opciones en %1: %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be %2: %3.</source>
+        <translation>La entrada de inicio %1 no se pudo %2: %3.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escribir</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>eliminar</translation>
+    </message>
+    <message>
+        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <translation>Cada opción se describe en la página de manual: ejecute «man tavrinel-messenger» en un terminal, o vea «Options» en /usr/share/doc/tavrinel-messenger/README.md.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>No se guardó: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Helping you make a gradual change</source>
+        <translation>Le ayuda a cambiar poco a poco</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Your Autosuggestion </source>
+        <translation>Su autosugestión </translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Randomly generate positive suggestions</source>
+        <translation>Proponer al azar una frase positiva</translation>
+    </message>
+    <message>
+        <source>Your autosuggestion here</source>
+        <translation>Su autosugestión aquí</translation>
+    </message>
+    <message>
+        <source>Settings </source>
+        <translation>Ajustes </translation>
+    </message>
+    <message>
+        <source>Show every </source>
+        <translation>Mostrar cada </translation>
+    </message>
+    <message>
+        <source>For </source>
+        <translation>Durante </translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Message position</source>
+        <translation>Posición del mensaje</translation>
+    </message>
+    <message>
+        <source>Keep this window minimized when active</source>
+        <translation>Mantener esta ventana minimizada mientras funciona</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Throughout the whole day</source>
+        <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Automatically restart on the next day</source>
+        <translation>Seguir automáticamente al día siguiente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Launch messages</source>
+        <translation>Mensajes de inicio</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ending time can not be earlier than start time</source>
+        <translation>La hora de fin no puede ser anterior a la de inicio</translation>
+    </message>
+    <message>
+        <source>        There is no "HELP" 
+    and there will never be.
+
+</source>
+        <translation>        No hay «AYUDA» 
+    ni la habrá nunca.
+
+</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
+        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Durante») antes de pulsar «Aplicar».</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Show settings</source>
+        <translation>Mostrar ajustes</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: stopped</source>
+        <translation>Tavrinel Messenger: detenido</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: running</source>
+        <translation>Tavrinel Messenger: en marcha</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: </source>
+        <translation>Tavrinel Messenger: </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,500 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Badge</name>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>Stop the flashes</source>
+        <translation>Arrêter les apparitions</translation>
+    </message>
+    <message>
+        <source>Start the flashes</source>
+        <translation>Démarrer les apparitions</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1</source>
+        <translation>Tavrinel Messenger : %1</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: %1
+Click to %2, double-click for the settings</source>
+        <translation>Tavrinel Messenger : %1
+Cliquer pour %2, double-cliquer pour les réglages</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>arrêter</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert vif</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Barré</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>The font of the message</source>
+        <translation>La police du message</translation>
+    </message>
+    <message>
+        <source>The colour of the message</source>
+        <translation>La couleur du message</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personnalisée...</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>St&amp;yle :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Custom colour</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>Messenger</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The default settings are used.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>the interval or the display time is not chosen</source>
+        <translation>l'intervalle ou la durée d'affichage n'est pas choisi</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Les réglages n'ont pas pu être enregistrés dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Please enter your autosuggestion</source>
+        <translation>Veuillez saisir votre autosuggestion</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
+        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pendant »), puis appuyez sur « Appliquer ».</translation>
+    </message>
+    <message>
+        <source>Launching Messenger</source>
+        <translation>Lancement du Messenger</translation>
+    </message>
+    <message>
+        <source>Launching Messenger.</source>
+        <translation>Lancement du Messenger.</translation>
+    </message>
+    <message>
+        <source>Launching Messenger..</source>
+        <translation>Lancement du Messenger..</translation>
+    </message>
+    <message>
+        <source>Launching Messenger...</source>
+        <translation>Lancement du Messenger...</translation>
+    </message>
+    <message>
+        <source>Messenger Launched</source>
+        <translation>Messenger lancé</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWindow</name>
+    <message>
+        <source>Tavrinel Messenger Options</source>
+        <translation>Tavrinel Messenger – Options</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>The sentence of the &amp;settings window</source>
+        <translation>La phrase de la fenêtre des &amp;réglages</translation>
+    </message>
+    <message>
+        <source>Sentences from a &amp;list:</source>
+        <translation>Phrases d'une &amp;liste :</translation>
+    </message>
+    <message>
+        <source>in turn</source>
+        <translation>à tour de rôle</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>One sentence a line; lines starting with # are left out</source>
+        <translation>Une phrase par ligne ; les lignes commençant par # sont ignorées</translation>
+    </message>
+    <message>
+        <source>The list of sentences</source>
+        <translation>La liste des phrases</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>The order of the sentences from the list</source>
+        <translation>L'ordre des phrases de la liste</translation>
+    </message>
+    <message>
+        <source>Sentences file</source>
+        <translation>Fichier de phrases</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve list</source>
+        <translation>&amp;Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Show on: the screens the bar shows on</source>
+        <translation>Afficher sur : les écrans où la barre apparaît</translation>
+    </message>
+    <message>
+        <source>the primary screen</source>
+        <translation>l'écran principal</translation>
+    </message>
+    <message>
+        <source>the screen under the mouse pointer</source>
+        <translation>l'écran sous le pointeur de la souris</translation>
+    </message>
+    <message>
+        <source>every screen</source>
+        <translation>chaque écran</translation>
+    </message>
+    <message>
+        <source>Pause over &amp;full-screen windows</source>
+        <translation>Pause sur les fenêtres &amp;plein écran</translation>
+    </message>
+    <message>
+        <source>Start flashing at lo&amp;gin</source>
+        <translation>À l'ou&amp;verture de session, commencer les apparitions</translation>
+    </message>
+    <message>
+        <source>At login the messenger starts minimized and flashing</source>
+        <translation>À l'ouverture de session, le messenger démarre réduit et fait apparaître la phrase</translation>
+    </message>
+    <message>
+        <source>Show &amp;on:</source>
+        <translation>Affic&amp;her sur :</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentence(s) in the file</source>
+        <translation>
+            <numerusform>%n phrase dans le fichier</numerusform><numerusform>%n phrases dans le fichier</numerusform></translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Non utilisé : %1.</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PauseMenu</name>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>Pause de 15 minutes</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Pause d'une heure</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Pause jusqu'à demain</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause over full-screen windows</source>
+        <translation>Pause sur les fenêtres plein écran</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The options could not be saved to %1: %2.</source>
+        <translation>Les options n'ont pas pu être enregistrées dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be %2: %3.</source>
+        <translation>L'entrée de démarrage %1 n'a pas pu être %2 : %3.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>écrite</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>supprimée</translation>
+    </message>
+    <message>
+        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <translation>Chaque option est décrite dans la page de manuel : lancez « man tavrinel-messenger » dans un terminal, ou voyez « Options » dans /usr/share/doc/tavrinel-messenger/README.md.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Non enregistré : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Helping you make a gradual change</source>
+        <translation>Pour vous aider à changer pas à pas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Your Autosuggestion </source>
+        <translation>Votre autosuggestion </translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Randomly generate positive suggestions</source>
+        <translation>Proposer au hasard une phrase positive</translation>
+    </message>
+    <message>
+        <source>Your autosuggestion here</source>
+        <translation>Votre autosuggestion ici</translation>
+    </message>
+    <message>
+        <source>Settings </source>
+        <translation>Réglages </translation>
+    </message>
+    <message>
+        <source>Show every </source>
+        <translation>Toutes les </translation>
+    </message>
+    <message>
+        <source>For </source>
+        <translation>Pendant </translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Message position</source>
+        <translation>Position du message</translation>
+    </message>
+    <message>
+        <source>Keep this window minimized when active</source>
+        <translation>Garder cette fenêtre réduite pendant la marche</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Throughout the whole day</source>
+        <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Automatically restart on the next day</source>
+        <translation>Reprendre automatiquement le lendemain</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Launch messages</source>
+        <translation>Messages de lancement</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ending time can not be earlier than start time</source>
+        <translation>L'heure de fin ne peut pas précéder l'heure de début</translation>
+    </message>
+    <message>
+        <source>        There is no "HELP" 
+    and there will never be.
+
+</source>
+        <translation>        Il n'y a pas d'« AIDE » 
+    et il n'y en aura jamais.
+
+</translation>
+    </message>
+    <message>
+        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
+        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pendant ») avant d'appuyer sur « Appliquer ».</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Show settings</source>
+        <translation>Afficher les réglages</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer à l'ouverture de session</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: stopped</source>
+        <translation>Tavrinel Messenger : arrêté</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: running</source>
+        <translation>Tavrinel Messenger : en marche</translation>
+    </message>
+    <message>
+        <source>Tavrinel Messenger: </source>
+        <translation>Tavrinel Messenger : </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+</TS>
