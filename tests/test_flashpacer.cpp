@@ -52,15 +52,32 @@ struct Fixture {
         clock.now = previous + Period60Us;
         clock.answer(count, clock.now);
     }
-    // How long after `since` the pacer hid the bar, measured when it did.
-    qint64 hiddenAfter(const QElapsedTimer& since)
+    // Whether the pacer hid the bar no sooner than earliestMs after `since`, and before a timer of
+    // latestMs started now fired: a loaded machine delays both alike, and timers fire in the order
+    // they are due, so this holds however late the event loop runs.
+    bool hiddenBetween(const QElapsedTimer& since, qint64 earliestMs, int latestMs)
     {
         qint64 at = -1;
-        QObject::connect(&pacer, &FlashPacer::hidden, [&] { at = since.elapsed(); });
-        QSignalSpy hidden(&pacer, &FlashPacer::hidden);
-        return hidden.wait(3000) ? at : -1;
+        bool late = false;
+        QEventLoop loop;
+        QTimer reference;
+        reference.setSingleShot(true);
+        reference.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&reference, &QTimer::timeout, &loop, [&] {
+            late = at < 0;
+            loop.quit();
+        });
+        QObject::connect(&pacer, &FlashPacer::hidden, &loop, [&] {
+            at = since.elapsed();
+            loop.quit();
+        });
+        reference.start(static_cast<int>(std::max<qint64>(0, latestMs - since.elapsed())));
+        loop.exec();
+        if (late || at < earliestMs)
+            qWarning("hidden at %lld ms, wanted %lld to %d", static_cast<long long>(at),
+                static_cast<long long>(earliestMs), latestMs);
+        return !late && at >= earliestMs;
     }
-
     FakeRefreshClock clock;
     FakeDisplay display;
     FlashPacer pacer;
@@ -319,8 +336,7 @@ private slots:
         since.restart();
         f.pacer.drawn();
         // 3 frames at 60 Hz, by the timer.
-        const qint64 shown = f.hiddenAfter(since);
-        QVERIFY2(shown >= 49 && shown < 50 + 17, qPrintable(QString::number(shown)));
+        QVERIFY(f.hiddenBetween(since, 49, 50 + 17));
         QVERIFY(!f.pacer.lastFlashOnClock());
     }
 
@@ -333,8 +349,7 @@ private slots:
         QElapsedTimer since;
         since.start();
         f.pacer.drawn(); // and the end refresh never comes
-        const qint64 shown = f.hiddenAfter(since);
-        QVERIFY2(shown >= 0 && shown <= 4 * 1000 / 60 + 2, qPrintable(QString::number(shown)));
+        QVERIFY(f.hiddenBetween(since, 0, 4 * 1000 / 60 + 2));
     }
 
     void withoutAClockTimersCountWholeFrames()
@@ -348,10 +363,8 @@ private slots:
         since.start();
         f.pacer.drawn();
         QCOMPARE(f.pacer.frames(), 1);
-        // Never before its one frame of 6.9 ms; the upper bound only tells a hide from none, as a
-        // loaded machine (the sanitizer run beside others) may fire a timer tens of ms late.
-        const qint64 shown = f.hiddenAfter(since);
-        QVERIFY2(shown >= 6 && shown < 7 + 60, qPrintable(QString::number(shown)));
+        // One frame of 6.9 ms, not one of the 60 Hz the timers would otherwise count.
+        QVERIFY(f.hiddenBetween(since, 6, 7 + 7));
     }
 
     void aBarNeverDrawnIsHiddenAtLast()

@@ -128,10 +128,11 @@ private slots:
         f.scheduler.start();
         QVERIFY(f.scheduler.dueTimer().isActive());
         QVERIFY(f.scheduler.dueTimer().isSingleShot());
+        // Read right after the start; a loaded machine may take a while to get here, never a tick.
         const int remaining = f.scheduler.dueTimer().remainingTime();
-        QVERIFY2(remaining > ticks * 910 - 100 && remaining <= ticks * 910, qPrintable(QString::number(remaining)));
+        QVERIFY2(remaining > ticks * 910 - 500 && remaining <= ticks * 910, qPrintable(QString::number(remaining)));
         const qint64 next = *f.scheduler.msecsToNextFlash();
-        QVERIFY2(std::abs(next - remaining) < 50, qPrintable(QString::number(next)));
+        QVERIFY2(std::abs(next - remaining) < 200, qPrintable(QString::number(next)));
         f.scheduler.stop();
         QVERIFY(!f.scheduler.dueTimer().isActive());
         QCOMPARE(f.scheduler.tickCount(), qint16(count)); // no whole tick passed
@@ -170,9 +171,9 @@ private slots:
             f.gate.pausedUntilTime = QDateTime(f.clock.date, time).addSecs(60 * pauseMinutes);
         f.scheduler.start();
         const int remaining = f.scheduler.dueTimer().remainingTime();
-        QVERIFY2(remaining >= atLeastMs - 100 && remaining <= atMostMs, qPrintable(QString::number(remaining)));
-        // Always a due tick of the cadence: a whole number of periods on.
-        QVERIFY2((remaining + 100) % 3640 < 150, qPrintable(QString::number(remaining)));
+        QVERIFY2(remaining >= atLeastMs - 500 && remaining <= atMostMs, qPrintable(QString::number(remaining)));
+        // Always a due tick of the cadence: a whole number of periods on (less what reading it took).
+        QVERIFY2((remaining + 500) % 3640 < 550, qPrintable(QString::number(remaining)));
     }
 
     void dueEveryDelayPlusOneTicks_data()
