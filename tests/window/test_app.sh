@@ -26,8 +26,10 @@ printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n1
 cmp "$file" "$work/expected" || fail "the settings file differs: $(od -c "$file" | head)"
 [ "$(ls -A "$XDG_CONFIG_HOME")" = "tavrinel.txt" ] || fail "left beside the file: $(ls -A "$XDG_CONFIG_HOME")"
 
-# Closing the settings window ends the program.
-xdotool windowactivate --sync "$form" key alt+F4
+# Closing the settings window ends the program: the window manager's close (what its close button
+# and Alt+F4 send), asked for directly rather than by keys, which go to whichever window has the
+# keyboard focus at that moment.
+wmctrl -i -c "$form"
 pid=${TEST_PIDS[0]}
 wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program went on running after its window closed"
 echo "app test passed"
