@@ -22,7 +22,7 @@ cp "$work/expected" "\$XDG_CONFIG_HOME/tavrinel.txt"
 # over a blanked screen.
 xset s off
 "$build/tests/window/mapwatch" "Tavrinel Message" -- "$build/tavrinel-messenger" >"$work/map.log" & TEST_PIDS+=(\$!)
-wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
+wait_for 30 has_viewable_named "\$SETTINGS_TITLE" || fail "the settings window never showed"
 pid=\$(awk '/^exec /{print \$3}' "$work/map.log")
 xdotool mousemove $((217 + 214 + 40)) $((150 + 472 + 16)) click 1
 wait_for 30 lines_at_least "$work/map.log" '^map ' 1 || fail "no flash after the start"
