@@ -5,12 +5,15 @@
 #include "control/CommandClient.h"
 #include "control/RemoteControl.h"
 #include "control/SingleInstance.h"
+#include "platform/LayerShell.h"
 #include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/Clock.h"
 #include "rules/CommandLine.h"
+#include "rules/Logging.h"
+#include "rules/OptionsFile.h"
 #include "rules/Places.h"
 #include "rules/RandomSource.h"
 #include "rules/RefreshClock.h"
@@ -125,10 +128,23 @@ int main(int argc, char* argv[])
     SystemClock clock;
     RandomSource random(RandomSource::clockSeed());
     SettingsWindow window(tables, random);
-    const std::unique_ptr<RefreshClock> refreshClock = WindowSystem::createRefreshClock();
+    // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
+    const DisplayBackend backend = OptionsFile::read(defaultOptionsPath()).backend;
+    std::unique_ptr<LayerShell> layerShell;
+    if (backend != DisplayBackend::X11) {
+        layerShell = WindowSystem::openLayerShell();
+        if (layerShell)
+            qCInfo(lcFlash) << "Wayland:" << layerShell->description();
+        else if (backend == DisplayBackend::Wayland)
+            qCWarning(lcFlash) << "No Wayland compositor with a layer shell here; the bar is shown through X11";
+    }
+    const std::unique_ptr<RefreshClock> refreshClock
+        = layerShell ? layerShell->createRefreshClock() : WindowSystem::createRefreshClock();
     SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath()});
     Messenger messenger(
         window, tables, clock, random, refreshClock.get(), defaultSettingsPath(), defaultSentencesPath());
+    if (layerShell)
+        messenger.useLayerShell(*layerShell);
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
     messenger.preferences().load(defaultOptionsPath());

@@ -42,6 +42,7 @@ QJsonObject statusObject(const MessengerStatus& status)
     object.insert(QStringLiteral("lastSentence"), orNull(status.lastSentence.value_or(QString())));
     object.insert(QStringLiteral("nextFlashInSeconds"),
         status.nextFlashMs ? QJsonValue((*status.nextFlashMs + 999) / 1000) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("backend"), orNull(status.backend));
     return object;
 }
 
@@ -58,6 +59,7 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     const QJsonValue sentence = object.value(QStringLiteral("lastSentence"));
     if (sentence.isString())
         status.lastSentence = sentence.toString();
+    status.backend = object.value(QStringLiteral("backend")).toString();
     const QJsonValue next = object.value(QStringLiteral("nextFlashInSeconds"));
     // A number beyond a year is nobody's answer; casting it would be undefined.
     if (next.isDouble() && next.toDouble() >= 0 && next.toDouble() <= 366.0 * 24 * 3600)

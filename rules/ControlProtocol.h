@@ -32,6 +32,8 @@ struct MessengerStatus {
     // Until the next due tick that may flash; empty when none is coming (stopped, paused, outside
     // the hours).
     std::optional<qint64> nextFlashMs;
+    // How the bar reaches the screen: "x11" or "wayland"; empty when not told.
+    QString backend;
 
     bool paused() const { return running && pauseReason != PauseReason::None; }
     // ISO 8601 with the offset from UTC; empty unless paused on request.

@@ -112,6 +112,15 @@ void FlashPacer::ask(quint64 count)
 void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
 {
     if (m_haveBaseline && count > m_baselineCount && timeUs > m_baselineUs) {
+        // Refreshes that moved (a compositor that draws only on demand starts them afresh, a
+        // timer drifts) make the earlier ones foretell wrong times: they start again from here,
+        // the period kept.
+        if (const qint64 foretold = foretoldUs(count); foretold && std::abs(timeUs - foretold) > PhaseToleranceUs) {
+            m_baselineCount = count;
+            m_baselineUs = timeUs;
+            m_recent.assign(1, {count, timeUs});
+            return;
+        }
         // Over a short span, an answer a little early or late would throw the period off.
         if (count - m_baselineCount < MinPeriodSpan) {
             m_recent.push_back({count, timeUs});
@@ -184,9 +193,9 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
     const bool atOnce = timeUs - m_askedUs < AtOnceUs;
     qint64 refreshUs = timeUs;
     if (m_askedAhead) {
-        refreshUs = std::max(timeUs, foretoldUs(count));
         if (!atOnce)
             noteRefresh(count, timeUs);
+        refreshUs = std::max(timeUs, foretoldUs(count));
     }
     if (m_state == State::AwaitingStart) {
         // A clock that answers everything at once would be asked for ever.

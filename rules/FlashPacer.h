@@ -31,6 +31,8 @@ public:
     static constexpr qint64 AtOnceUs = 1000;
     // Answers at once passed over at a flash's start, at most.
     static constexpr int MaxReasks = 3;
+    // A refresh this far from where the earlier ones put it means they moved.
+    static constexpr qint64 PhaseToleranceUs = 1500;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 

@@ -11,6 +11,8 @@ enum class SentenceSource { Single, List };
 enum class SentenceOrdering { InTurn, Shuffle };
 // Which screens the bar shows on.
 enum class ShowOn { Primary, Pointer, All };
+// How the bar and the badge reach the screen: the compositor's layer shell where it has one, or X11.
+enum class DisplayBackend { Auto, X11, Wayland };
 
 // What goes beyond the ten-line settings file, in an INI file of its own. Every option starts at
 // the behaviour the program has without it.
@@ -21,6 +23,8 @@ struct Options {
     QString sentencesFile; // empty: the default place
     Weekdays::Mask days = Weekdays::Every;
     ShowOn showOn = ShowOn::Primary;
+    // Read at start-up.
+    DisplayBackend backend = DisplayBackend::Auto;
 
     friend bool operator==(const Options&, const Options&) = default;
 };

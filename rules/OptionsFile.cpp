@@ -19,10 +19,12 @@ const QString SentencesOrder = QStringLiteral("sentences/order");
 const QString SentencesFile = QStringLiteral("sentences/file");
 const QString ScheduleDays = QStringLiteral("schedule/days");
 const QString ScreensShowOn = QStringLiteral("screens/show-on");
+const QString DisplayBackendKey = QStringLiteral("display/backend");
 
 const QStringList SourceNames{QStringLiteral("single"), QStringLiteral("list")};
 const QStringList OrderNames{QStringLiteral("in-turn"), QStringLiteral("shuffle")};
 const QStringList ShowOnNames{QStringLiteral("primary"), QStringLiteral("pointer"), QStringLiteral("all")};
+const QStringList BackendNames{QStringLiteral("auto"), QStringLiteral("x11"), QStringLiteral("wayland")};
 
 // One line of the file as it was read: a key's line knows its section and key.
 struct Line {
@@ -167,6 +169,7 @@ Options parse(const QByteArray& bytes, QStringList* problems)
     options.sentenceOrder = readChoice(values, SentencesOrder, OrderNames, options.sentenceOrder, problems);
     options.sentencesFile = values.value(SentencesFile).trimmed();
     options.showOn = readChoice(values, ScreensShowOn, ShowOnNames, options.showOn, problems);
+    options.backend = readChoice(values, DisplayBackendKey, BackendNames, options.backend, problems);
     if (values.contains(ScheduleDays)) {
         if (const std::optional<Weekdays::Mask> days = Weekdays::fromText(values[ScheduleDays]))
             options.days = *days;
@@ -200,6 +203,7 @@ QByteArray update(const QByteArray& bytes, const Options& options)
         {SentencesFile, options.sentencesFile},
         {ScheduleDays, Weekdays::toText(options.days)},
         {ScreensShowOn, choiceName(ShowOnNames, options.showOn)},
+        {DisplayBackendKey, choiceName(BackendNames, options.backend)},
     };
     QList<Line> lines = splitLines(bytes);
     for (const auto& [key, value] : wanted) {

@@ -234,6 +234,41 @@ private slots:
         QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
     }
 
+    void refreshesThatMovedForetellNothing()
+    {
+        // A compositor that draws only on demand starts its refreshes afresh after a pause: the
+        // end of the flash after is asked for, not foretold from where the refreshes were.
+        Fixture f;
+        qint64 origin = f.clock.now;
+        const auto at = [&origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
+        bool endAsked = false;
+        const auto flash = [&](quint64 start) {
+            f.clock.now = at(start - 1) + 1000;
+            f.pacer.flash(100);
+            if (f.clock.requests.last() == 0)
+                f.clock.answer(start - 1, f.clock.now);
+            f.clock.now = at(start);
+            f.clock.answer(f.clock.requests.last(), f.clock.now);
+            QTRY_VERIFY(f.display.visible);
+            f.clock.now += 3000;
+            f.pacer.drawn();
+            const quint64 end = f.clock.requests.last();
+            endAsked = end == start + 6;
+            if (endAsked) {
+                f.clock.now = at(end);
+                f.clock.answer(end, f.clock.now);
+            }
+            QTRY_VERIFY(!f.display.visible);
+        };
+        for (quint64 start : {100, 200, 300, 400})
+            flash(start);
+        QVERIFY(!endAsked); // foretold by then
+        origin -= 5000;
+        flash(500);
+        QVERIFY(endAsked);
+        QCOMPARE(f.pacer.frames(), 6);
+    }
+
     void anAnswerBeforeItsRefreshWaitsForIt()
     {
         // A server that counts to the nearest refresh answers a request made in the half frame

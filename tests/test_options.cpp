@@ -86,9 +86,12 @@ private slots:
             << QByteArray("[schedule]\ndays=\"sun, sat\"\n") << with([](Options& o) { o.days = 0x60; }) << 0;
         QTest::newRow("pointer") << QByteArray("[screens]\nshow-on=pointer\n")
                                  << with([](Options& o) { o.showOn = ShowOn::Pointer; }) << 0;
-        QTest::newRow("bad values, one message each") << QByteArray(
-            "[sentences]\nsource=many\norder=random\n[schedule]\ndays=mon,funday\n[screens]\n"
-            "show-on=left\n") << Options() << 4;
+        QTest::newRow("display backend") << QByteArray("[display]\nbackend=Wayland\n")
+                                         << with([](Options& o) { o.backend = DisplayBackend::Wayland; }) << 0;
+        QTest::newRow("bad values, one message each")
+            << QByteArray("[sentences]\nsource=many\norder=random\n[schedule]\ndays=mon,funday\n[screens]\n"
+                          "show-on=left\n[display]\nbackend=xorg\n")
+            << Options() << 5;
         QTest::newRow("no day at all") << QByteArray("[schedule]\ndays=\n") << Options() << 1;
     }
     void readChoices()

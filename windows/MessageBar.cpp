@@ -143,7 +143,7 @@ void MessageBar::showMessage()
     raiseAboveOthers();
     setEnabled(false);
     m_awaitingScreen = true;
-    m_lastShownText = m_label->text();
+    noteShown();
     if (!isVisible() || !WindowSystem::setMapped(windowHandle(), true))
         show();
 }

@@ -34,6 +34,8 @@ public:
     QString text() const;
     // The text of the last flash; null before the first.
     const QString& lastShownText() const { return m_lastShownText; }
+    // Its text is being shown, here or by another display in its look.
+    void noteShown() { m_lastShownText = text(); }
 
     // The screen the next flash goes to; null: the primary screen.
     void setTargetScreen(QScreen* screen);

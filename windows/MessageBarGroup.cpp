@@ -36,6 +36,18 @@ QList<QRect> MessageBarGroup::screenAreasForFlash() const
     return areas;
 }
 
+QList<QRect> MessageBarGroup::screenGeometriesForFlash() const
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : screensForFlash()) {
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            areas.append(screen->geometry());
+    }
+    return areas;
+}
+
 QList<QScreen*> MessageBarGroup::screensForFlash() const
 {
     switch (m_showOn) {

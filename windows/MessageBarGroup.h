@@ -26,6 +26,8 @@ public:
 
     // The areas, in device pixels, of the screens the next flash goes to.
     QList<QRect> screenAreasForFlash() const;
+    // The same screens' geometries, in the desktop's device-independent pixels.
+    QList<QRect> screenGeometriesForFlash() const;
 
     void setShowOn(ShowOn showOn) { m_showOn = showOn; }
     // Where the pointer is; the display is asked unless a test says otherwise.

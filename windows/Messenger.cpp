@@ -3,6 +3,7 @@
 #include "Messenger.h"
 
 #include "Badge.h"
+#include "LayerBarDisplay.h"
 #include "MessageBar.h"
 #include "MessageBarGroup.h"
 #include "SettingsWindow.h"
@@ -51,6 +52,12 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     // The scheduler sleeps through due ticks that can do nothing; these change what they can do.
     connect(&m_window, &SettingsWindow::keepMinimizedChanged, &m_scheduler, &Scheduler::replan);
     connect(&m_pause, &PauseState::changed, &m_scheduler, &Scheduler::replan);
+}
+
+void Messenger::useLayerShell(LayerShell& shell)
+{
+    m_layerBars = std::make_unique<LayerBarDisplay>(shell, *m_bars, *m_bar, m_settings, m_random);
+    m_scheduler.setDisplay(m_layerBars.get());
 }
 
 Messenger::~Messenger()
@@ -144,6 +151,7 @@ MessengerStatus Messenger::status() const
         status.lastSentence = m_bar->lastShownText();
     if (m_running && status.pauseReason == PauseReason::None)
         status.nextFlashMs = m_scheduler.msecsToNextFlash();
+    status.backend = m_layerBars ? QStringLiteral("wayland") : QStringLiteral("x11");
     return status;
 }
 

@@ -17,6 +17,8 @@
 class Badge;
 class Clock;
 class MessageBar;
+class LayerBarDisplay;
+class LayerShell;
 class MessageBarGroup;
 class RandomSource;
 class RefreshClock;
@@ -38,6 +40,10 @@ public:
     Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
         RefreshClock* refreshClock, QString settingsPath, QString defaultSentencesPath);
     ~Messenger() override;
+
+    // Shows the bar through the compositor's layer shell from now on, instead of X11.
+    void useLayerShell(LayerShell& shell);
+    bool usesLayerShell() const { return m_layerBars != nullptr; }
 
     // Prepares everything before the settings window first shows, loading the settings file.
     void startUp();
@@ -92,6 +98,7 @@ private:
     Scheduler m_scheduler;
     std::unique_ptr<MessageBar> m_bar;
     std::unique_ptr<MessageBarGroup> m_bars;
+    std::unique_ptr<LayerBarDisplay> m_layerBars;
     PauseState m_pause;
     SentenceFeed m_sentences;
     Preferences m_preferences;

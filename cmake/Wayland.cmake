@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The native Wayland path: the bar and the badge as layer-shell surfaces on a connection of the
+# program's own. The protocol descriptions come from Debian's packages at build time
+# (wayland-protocols; the layer shell's from librust-wayland-protocols-dev, which ships it among its
+# sources); without them the program is built for X11 alone.
+option(TAVRINEL_WAYLAND "Build the native Wayland path where its packages are installed" ON)
+option(TAVRINEL_REQUIRE_WAYLAND "Fail when the native Wayland path cannot be built" OFF)
+if(NOT TAVRINEL_WAYLAND)
+    return()
+endif()
+
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+    pkg_check_modules(WAYLAND_CLIENT QUIET IMPORTED_TARGET wayland-client)
+    pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
+endif()
+find_program(WAYLAND_SCANNER wayland-scanner)
+file(GLOB TAVRINEL_LAYER_SHELL_CANDIDATES
+    /usr/share/cargo/registry/wayland-protocols-*/wlr-protocols/unstable/wlr-layer-shell-unstable-v1.xml
+    /usr/share/wlr-protocols/unstable/wlr-layer-shell-unstable-v1.xml)
+list(SORT TAVRINEL_LAYER_SHELL_CANDIDATES)
+list(REVERSE TAVRINEL_LAYER_SHELL_CANDIDATES)
+set(TAVRINEL_LAYER_SHELL_FOUND "")
+if(TAVRINEL_LAYER_SHELL_CANDIDATES)
+    list(GET TAVRINEL_LAYER_SHELL_CANDIDATES 0 TAVRINEL_LAYER_SHELL_FOUND)
+endif()
+set(TAVRINEL_LAYER_SHELL_XML "${TAVRINEL_LAYER_SHELL_FOUND}" CACHE FILEPATH "wlr-layer-shell-unstable-v1.xml")
+
+set(missing "")
+if(NOT WAYLAND_CLIENT_FOUND)
+    list(APPEND missing "libwayland-dev")
+endif()
+if(NOT WAYLAND_SCANNER)
+    list(APPEND missing "wayland-scanner (libwayland-bin)")
+endif()
+if(NOT WAYLAND_PROTOCOLS_DIR OR NOT EXISTS "${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml")
+    list(APPEND missing "wayland-protocols")
+endif()
+if(NOT EXISTS "${TAVRINEL_LAYER_SHELL_XML}")
+    list(APPEND missing "wlr-layer-shell-unstable-v1.xml (librust-wayland-protocols-dev)")
+endif()
+if(missing)
+    list(JOIN missing ", " missing)
+    if(TAVRINEL_REQUIRE_WAYLAND)
+        message(FATAL_ERROR "The native Wayland path needs: ${missing}")
+    endif()
+    message(STATUS "Native Wayland path left out (missing: ${missing}); the program uses X11 (XWayland) alone")
+    return()
+endif()
+message(STATUS "Native Wayland path: layer shell from ${TAVRINEL_LAYER_SHELL_XML}")
+get_filename_component(TAVRINEL_LAYER_SHELL_DIR "${TAVRINEL_LAYER_SHELL_XML}" DIRECTORY)
+
+enable_language(C)
+set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated/wayland)
+file(MAKE_DIRECTORY ${generated})
+set(protocol_sources "")
+foreach(pair
+        "xdg-shell|${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml"
+        "presentation-time|${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml"
+        "xdg-output|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
+        "wlr-layer-shell|${TAVRINEL_LAYER_SHELL_XML}"
+        # For the tests' observer only.
+        "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 name)
+    list(GET pair 1 xml)
+    add_custom_command(OUTPUT ${generated}/${name}-client.h ${generated}/${name}-protocol.c
+        COMMAND ${WAYLAND_SCANNER} client-header ${xml} ${generated}/${name}-client.h
+        COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${generated}/${name}-protocol.c
+        DEPENDS ${xml} VERBATIM)
+    list(APPEND protocol_sources ${generated}/${name}-client.h ${generated}/${name}-protocol.c)
+endforeach()
+add_library(tavrinel_wayland_protocols STATIC ${protocol_sources})
+target_include_directories(tavrinel_wayland_protocols SYSTEM PUBLIC ${generated})
+target_link_libraries(tavrinel_wayland_protocols PUBLIC PkgConfig::WAYLAND_CLIENT)
+set_target_properties(tavrinel_wayland_protocols PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+target_sources(tavrinel_platform PRIVATE platform/WaylandLayerShell.cpp platform/WaylandLayerShell.h
+    platform/WaylandRefreshClock.cpp platform/WaylandRefreshClock.h)
+target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols)
+target_compile_definitions(tavrinel_platform PUBLIC TAVRINEL_HAVE_WAYLAND)

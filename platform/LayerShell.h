@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <memory>
+
+class RefreshClock;
+
+// A surface of the compositor's layer shell: placed by the program above the windows, never given
+// the keyboard. Coordinates are those of the desktop that Qt's screens report.
+class LayerSurface : public QObject {
+    Q_OBJECT
+public:
+    enum class Layer { Top, Overlay };
+
+    using QObject::QObject;
+
+    // What it shows, in logical pixels times the image's device pixel ratio; transparent pixels
+    // show what is below.
+    virtual void setContents(const QImage& image) = 0;
+    // Where clicks land, in the surface's logical pixels; empty: every click passes through.
+    virtual void setInputRegion(const QRegion& region) = 0;
+    // Shows it with its top left corner at `topLeft`, on the output that shows `screenArea`.
+    virtual void show(const QRect& screenArea, QPoint topLeft) = 0;
+    virtual void hide() = 0;
+    virtual bool isShown() const = 0;
+    // Where it is shown now, in the desktop's coordinates.
+    virtual QPoint position() const = 0;
+
+signals:
+    // The pointer on the surface, at a place in the surface's logical pixels.
+    void pointerPressed(Qt::MouseButton button, QPoint local);
+    void pointerReleased(Qt::MouseButton button, QPoint local);
+    void pointerMoved(QPoint local);
+};
+
+// The compositor's layer shell on a connection of the program's own.
+class LayerShell {
+public:
+    virtual ~LayerShell() = default;
+    virtual std::unique_ptr<LayerSurface> createSurface(LayerSurface::Layer layer, const QString& role) = 0;
+    // The compositor's own refresh clock: its presentation times where it gives them, else its
+    // frame callbacks.
+    virtual std::unique_ptr<RefreshClock> createRefreshClock() = 0;
+    // One line for the logs and the status: what the compositor offers.
+    virtual QString description() const = 0;
+};
+
+namespace WindowSystem {
+
+// The compositor's layer shell, or null where the session is not Wayland, the compositor has
+// none, or the program was built without the Wayland path.
+std::unique_ptr<LayerShell> openLayerShell();
+
+} // namespace WindowSystem

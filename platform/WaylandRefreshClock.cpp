@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WaylandRefreshClock.h"
+
+#include "WaylandLayerShell.h"
+#include "rules/Logging.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+WaylandRefreshClock::WaylandRefreshClock(WaylandLayerShell& shell)
+    : m_shell(shell)
+    , m_presentationTimes(shell.presentation() != nullptr)
+{
+    m_pixel
+        = std::make_unique<WaylandLayerSurface>(shell, LayerSurface::Layer::Overlay, QStringLiteral("tavrinel-clock"));
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    m_pixel->setContents(pixel);
+    m_pixel->setInputRegion({});
+    connect(m_pixel.get(), &WaylandLayerSurface::refreshSeen, this, &WaylandRefreshClock::seen);
+    connect(m_pixel.get(), &WaylandLayerSurface::refreshDropped, this, &WaylandRefreshClock::ask);
+    for (QTimer* timer : {&m_wake, &m_idle, &m_patience})
+        timer->setSingleShot(true);
+    m_wake.setTimerType(Qt::PreciseTimer);
+    connect(&m_wake, &QTimer::timeout, this, &WaylandRefreshClock::ask);
+    m_idle.setInterval(IdleMs);
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        if (m_wanted.empty())
+            m_pixel->hide();
+    });
+    m_patience.setInterval(PatienceMs);
+    connect(&m_patience, &QTimer::timeout, this, &WaylandRefreshClock::stalled);
+}
+
+WaylandRefreshClock::~WaylandRefreshClock() = default;
+
+qint64 WaylandRefreshClock::nowUs() const
+{
+    return m_shell.nowUs();
+}
+
+void WaylandRefreshClock::requestRefresh(quint64 count)
+{
+    if (m_known && count <= m_lastCount) {
+        // Already past: answered at once with the last refresh seen, as a server does.
+        QMetaObject::invokeMethod(
+            this, [this, c = m_lastCount, t = m_lastUs] { emit refreshed(c, t); }, Qt::QueuedConnection);
+        return;
+    }
+    m_wanted.insert(count);
+    askSoon();
+}
+
+void WaylandRefreshClock::askSoon()
+{
+    if (m_wanted.empty())
+        return;
+    // Without a counter of the compositor's, every refresh is seen while one is asked for.
+    if (!m_presentationTimes) {
+        ask();
+        return;
+    }
+    // Far ahead, sleep until two refreshes before: every refresh asked for wakes the compositor.
+    const quint64 first = *m_wanted.begin();
+    if (m_known && m_periodUs > 0 && first > m_lastCount + 3) {
+        const qint64 dueUs = m_lastUs + static_cast<qint64>(first - m_lastCount - 2) * m_periodUs - m_periodUs / 2;
+        const qint64 ahead = dueUs - nowUs();
+        if (ahead > 1000) {
+            m_wake.start(static_cast<int>(ahead / 1000));
+            return;
+        }
+    }
+    ask();
+}
+
+void WaylandRefreshClock::ask()
+{
+    m_idle.stop();
+    if (m_wanted.empty())
+        return;
+    if (!m_pixel->isShown()) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect area = primary ? primary->geometry() : QRect();
+        m_pixel->show(area, area.topLeft());
+        // A fresh counter: the compositor's may start anew on another output.
+    }
+    m_askedUs = nowUs();
+    if (m_pixel->askNextRefresh(m_presentationTimes))
+        m_patience.start();
+}
+
+void WaylandRefreshClock::stalled()
+{
+    if (!m_presentationTimes)
+        return;
+    qCInfo(lcFlash) << "The compositor gives no presentation times; its frame callbacks are counted instead";
+    m_presentationTimes = false;
+    m_pixel->hide();
+    ask();
+}
+
+void WaylandRefreshClock::seen(quint64 sequence, qint64 timeUs, qint64 periodNs)
+{
+    m_patience.stop();
+    // A compositor with nothing to draw answers a frame callback at once: no refresh instant.
+    if (sequence == 0 && timeUs - m_askedUs < AtOnceUs) {
+        ask();
+        return;
+    }
+    if (periodNs > 0 && m_periodUs == 0)
+        m_periodUs = (periodNs + 500) / 1000;
+    if (sequence == 0) {
+        sequence = count(timeUs);
+    } else if (m_known && sequence > m_lastCount && timeUs > m_lastUs && sequence - m_lastCount < 1000) {
+        // The compositor's own counter and times give the period to a fraction of a microsecond.
+        m_periodUs = (timeUs - m_lastUs) / static_cast<qint64>(sequence - m_lastCount);
+    }
+    qCDebug(lcFlash) << "refresh" << sequence << timeUs << "period" << m_periodUs;
+    m_known = true;
+    m_lastCount = sequence;
+    m_lastUs = timeUs;
+    // Each request is answered with its own refresh where it passed just now (placed back on the
+    // refreshes' regular times); one long passed, with the refresh seen.
+    while (!m_wanted.empty() && *m_wanted.begin() <= sequence) {
+        const quint64 wanted = *m_wanted.begin();
+        m_wanted.erase(m_wanted.begin());
+        if (sequence - wanted <= 3)
+            emit refreshed(wanted, timeUs - static_cast<qint64>(sequence - wanted) * m_periodUs);
+        else
+            emit refreshed(sequence, timeUs);
+    }
+    if (m_wanted.empty())
+        m_idle.start();
+    else
+        askSoon();
+}
+
+quint64 WaylandRefreshClock::count(qint64 timeUs)
+{
+    // Frame callbacks carry no counter: one is kept by the time between refreshes, each seen while
+    // asked for, and over a pause by the period they gave.
+    if (!m_known || m_periodUs <= 0)
+        return m_known ? m_lastCount + 1 : 1;
+    const double frames = double(timeUs - m_lastUs) / double(m_periodUs);
+    if (frames < 1.5) {
+        // The compositor's timer may run off its mode's rate (a headless one to the millisecond).
+        m_intervals.push_back(timeUs - m_lastUs);
+        if (m_intervals.size() > 32)
+            m_intervals.pop_front();
+        qint64 sum = 0;
+        for (qint64 interval : m_intervals)
+            sum += interval;
+        m_periodUs = sum / static_cast<qint64>(m_intervals.size());
+        return m_lastCount + 1;
+    }
+    return m_lastCount + static_cast<quint64>(std::llround(frames));
+}

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/RefreshClock.h"
+
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <set>
+
+class WaylandLayerShell;
+class WaylandLayerSurface;
+
+// The compositor's refreshes, seen through a transparent pixel of the program's own in the overlay
+// layer, drawn again for each refresh asked for: its presentation times where the compositor gives
+// them, else its frame callbacks counted on the output's rate. The pixel is there only while asked
+// and for a few seconds after, so between flashes nothing of the program is drawn.
+class WaylandRefreshClock final : public RefreshClock {
+public:
+    // How long the pixel stays after the last answer.
+    static constexpr int IdleMs = 5000;
+    // An answer not come by then is taken as never coming: frame callbacks from then on.
+    static constexpr int PatienceMs = 250;
+    // A frame callback answered this soon after its request was no refresh.
+    static constexpr qint64 AtOnceUs = 1000;
+
+    explicit WaylandRefreshClock(WaylandLayerShell& shell);
+    ~WaylandRefreshClock() override;
+
+    void requestRefresh(quint64 count) override;
+    qint64 nowUs() const override;
+
+private:
+    void askSoon();
+    void ask();
+    void seen(quint64 sequence, qint64 timeUs, qint64 periodNs);
+    void stalled();
+    quint64 count(qint64 timeUs);
+
+    WaylandLayerShell& m_shell;
+    std::unique_ptr<WaylandLayerSurface> m_pixel;
+    std::multiset<quint64> m_wanted;
+    bool m_presentationTimes;
+    bool m_known = false;
+    quint64 m_lastCount = 0;
+    qint64 m_lastUs = 0;
+    qint64 m_periodUs = 0;
+    qint64 m_askedUs = 0;
+    std::deque<qint64> m_intervals;
+    QTimer m_wake;
+    QTimer m_idle;
+    QTimer m_patience;
+};

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LayerBarDisplay.h"
+
+#include "MessageBar.h"
+#include "MessageBarGroup.h"
+#include "platform/LayerShell.h"
+#include "rules/Placement.h"
+#include "rules/Settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+LayerBarDisplay::LayerBarDisplay(
+    LayerShell& shell, MessageBarGroup& bars, MessageBar& bar, const AppliedSettings& settings, RandomSource& random)
+    : m_shell(shell)
+    , m_bars(bars)
+    , m_bar(bar)
+    , m_settings(settings)
+    , m_random(random)
+{ }
+
+LayerBarDisplay::~LayerBarDisplay() = default;
+
+const QImage& LayerBarDisplay::look(qreal pixelRatio)
+{
+    // Drawn by the bar itself, so both paths show the same pixels; again only when they change.
+    if (m_look.isNull() || m_look.devicePixelRatio() != pixelRatio || m_lookText != m_bar.text()
+        || m_lookFont != m_bar.messageFont() || m_lookColor != m_bar.messageColor()) {
+        m_look = QImage(m_bar.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_look.setDevicePixelRatio(pixelRatio);
+        m_look.fill(Qt::white);
+        m_bar.render(&m_look);
+        m_lookText = m_bar.text();
+        m_lookFont = m_bar.messageFont();
+        m_lookColor = m_bar.messageColor();
+    }
+    return m_look;
+}
+
+void LayerBarDisplay::showMessage()
+{
+    const QList<QRect> areas = m_bars.screenGeometriesForFlash();
+    while (m_surfaces.size() > static_cast<size_t>(areas.size()))
+        m_surfaces.pop_back();
+    while (m_surfaces.size() < static_cast<size_t>(areas.size())) {
+        m_surfaces.push_back(m_shell.createSurface(LayerSurface::Layer::Overlay, QStringLiteral("tavrinel-message")));
+        m_surfaces.back()->setInputRegion({});
+    }
+    m_bar.noteShown();
+    const qreal ratio = 1;
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];
+        surface.setContents(look(ratio));
+        const QRect& area = areas[i];
+        surface.show(
+            area, area.topLeft() + messagePosition(m_settings.positionIndex, area.size(), m_bar.size(), m_random));
+    }
+    // Committed just after a refresh, as its hide will be a whole number of refreshes later: both
+    // reach the screen with the same delay, whatever the compositor's.
+    emit drawn();
+}
+
+void LayerBarDisplay::hideMessage()
+{
+    for (const std::unique_ptr<LayerSurface>& surface : m_surfaces)
+        surface->hide();
+}
+
+double LayerBarDisplay::refreshRate() const
+{
+    return m_bars.refreshRate();
+}
