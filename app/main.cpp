@@ -196,9 +196,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
 
     window.placeInitially();
-    if (line.minimized)
-        window.showMinimized();
-    else
+    // A compositor may not minimize a window (sway shows it and gives it the keyboard): on the
+    // layer shell a minimized start shows nothing but the badge, which brings the window back.
+    if (!line.minimized)
         window.show();
+    else if (!messenger.usesLayerShell())
+        window.showMinimized();
     return app.exec();
 }

@@ -61,8 +61,9 @@ foreach(pair
         "presentation-time|${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml"
         "xdg-output|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
         "wlr-layer-shell|${TAVRINEL_LAYER_SHELL_XML}"
-        # For the tests' observer only.
-        "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml")
+        # For the tests' observer and pointer only.
+        "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml"
+        "wlr-virtual-pointer|${TAVRINEL_LAYER_SHELL_DIR}/wlr-virtual-pointer-unstable-v1.xml")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 name)
     list(GET pair 1 xml)

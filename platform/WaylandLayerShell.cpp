@@ -409,6 +409,10 @@ const wl_callback_listener FrameListener = {
     [](void* data, wl_callback*, uint32_t) { surfaceOf(data)->frameDone(); },
 };
 
+const wl_callback_listener PlacedListener = {
+    [](void* data, wl_callback*, uint32_t) { surfaceOf(data)->placed(); },
+};
+
 const wl_buffer_listener BufferListener = {
     [](void* data, wl_buffer* buffer) { surfaceOf(data)->bufferReleased(buffer); },
 };
@@ -434,6 +438,7 @@ void WaylandLayerSurface::connectionLost()
     m_layerSurface = nullptr;
     m_feedback = nullptr;
     m_frame = nullptr;
+    m_placing = nullptr;
     m_buffers.clear();
     m_buffer = nullptr;
     m_configured = m_shown = false;
@@ -465,8 +470,11 @@ void WaylandLayerSurface::destroy()
         wp_presentation_feedback_destroy(m_feedback);
     if (m_frame)
         wl_callback_destroy(m_frame);
+    if (m_placing)
+        wl_callback_destroy(m_placing);
     m_feedback = nullptr;
     m_frame = nullptr;
+    m_placing = nullptr;
     if (m_layerSurface)
         zwlr_layer_surface_v1_destroy(m_layerSurface);
     if (m_surface)
@@ -588,6 +596,20 @@ wl_buffer* WaylandLayerSurface::currentBuffer()
     return m_buffer;
 }
 
+void WaylandLayerSurface::placed()
+{
+    wl_callback_destroy(m_placing);
+    m_placing = nullptr;
+    const QPoint asked = m_position;
+    m_placedPosition = m_askedWhenPlacing;
+    if (asked != m_placedPosition) {
+        m_askedWhenPlacing = asked;
+        m_placing = wl_display_sync(m_shell.display());
+        wl_callback_add_listener(m_placing, &PlacedListener, this);
+        m_shell.flush();
+    }
+}
+
 void WaylandLayerSurface::bufferReleased(wl_buffer* buffer)
 {
     for (Buffer& b : m_buffers)
@@ -625,6 +647,13 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
     wl_surface_commit(m_surface);
     qCDebug(lcFlash) << "shown" << m_role << m_shell.nowUs();
     m_shown = true;
+    // Pointer events count from where the compositor has the surface: the new place once it
+    // has answered, so that a drag does not feed on itself.
+    if (m_position != m_placedPosition && !m_placing) {
+        m_askedWhenPlacing = m_position;
+        m_placing = wl_display_sync(m_shell.display());
+        wl_callback_add_listener(m_placing, &PlacedListener, this);
+    }
     m_shell.flush();
 }
 

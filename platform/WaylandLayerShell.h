@@ -122,7 +122,7 @@ public:
     void show(const QRect& screenArea, QPoint topLeft) override;
     void hide() override;
     bool isShown() const override { return m_shown; }
-    QPoint position() const override { return m_position; }
+    QPoint position() const override { return m_placedPosition; }
 
     // Asks to hear of the next refresh that shows the surface (it is drawn again for it);
     // answered by refreshSeen(). False when it is not shown.
@@ -138,6 +138,7 @@ public:
     void refreshMissed();
     void frameDone();
     void bufferReleased(wl_buffer* buffer);
+    void placed();
 
 signals:
     // A refresh that showed the surface: its counter where the compositor gives one (else 0), its
@@ -175,5 +176,8 @@ private:
     bool m_configured = false;
     bool m_shown = false;
     QPoint m_position;
+    QPoint m_placedPosition;
+    QPoint m_askedWhenPlacing;
+    wl_callback* m_placing = nullptr;
     QPoint m_margins;
 };

@@ -88,6 +88,7 @@ void Badge::setRunningLook(bool running)
     placeCaption();
     colourCaption();
     describe();
+    emit changed();
 }
 
 void Badge::setPausedLook(const QString& pauseText)
@@ -95,6 +96,7 @@ void Badge::setPausedLook(const QString& pauseText)
     m_pauseText = m_running ? pauseText : QString();
     colourCaption();
     describe();
+    emit changed();
 }
 
 void Badge::colourCaption()
@@ -154,6 +156,14 @@ void Badge::mouseMoveEvent(QMouseEvent* event)
         return;
     m_dragging = true;
     move(global - m_pressOffset);
+    emit changed();
+}
+
+void Badge::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        emit changed();
 }
 
 void Badge::mouseReleaseEvent(QMouseEvent* event)

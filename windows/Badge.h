@@ -32,6 +32,8 @@ signals:
     void faceDoubleClicked();
     // The right button, for the pause menu.
     void menuRequested(const QPoint& globalPosition);
+    // Its look or place changed, for a display that shows it elsewhere.
+    void changed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeCaption();

@@ -3,6 +3,7 @@
 #include "Messenger.h"
 
 #include "Badge.h"
+#include "LayerBadge.h"
 #include "LayerBarDisplay.h"
 #include "MessageBar.h"
 #include "MessageBarGroup.h"
@@ -56,6 +57,7 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
 
 void Messenger::useLayerShell(LayerShell& shell)
 {
+    m_layerShell = &shell;
     m_layerBars = std::make_unique<LayerBarDisplay>(shell, *m_bars, *m_bar, m_settings, m_random);
     m_scheduler.setDisplay(m_layerBars.get());
 }
@@ -165,6 +167,8 @@ Badge& Messenger::ensureBadge()
         connect(m_badge.get(), &Badge::menuRequested, this, [this](const QPoint& where) { m_badgeMenu->popup(where); });
         connect(m_badge.get(), &Badge::clicked, this, [this] { toggle(Start::AtOnce); });
         connect(m_badge.get(), &Badge::faceDoubleClicked, &m_window, &SettingsWindow::bringToFront);
+        if (m_layerShell)
+            m_layerBadge = std::make_unique<LayerBadge>(*m_layerShell, *m_badge);
     }
     return *m_badge;
 }
@@ -214,8 +218,12 @@ Result Messenger::start(Start start)
 
     badge.setRunningLook(true);
     // Seen from the first start on, so the messenger can always be stopped from it.
-    if (!badge.isVisible())
+    if (m_layerBadge) {
+        if (!m_layerBadge->isShown())
+            m_layerBadge->show();
+    } else if (!badge.isVisible()) {
         badge.show();
+    }
     m_bar->setEnabled(false);
     m_guard.setStartSentence(m_window.sentence());
     m_bar->setText(m_window.sentence());

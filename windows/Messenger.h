@@ -17,6 +17,7 @@
 class Badge;
 class Clock;
 class MessageBar;
+class LayerBadge;
 class LayerBarDisplay;
 class LayerShell;
 class MessageBarGroup;
@@ -41,9 +42,10 @@ public:
         RefreshClock* refreshClock, QString settingsPath, QString defaultSentencesPath);
     ~Messenger() override;
 
-    // Shows the bar through the compositor's layer shell from now on, instead of X11.
+    // Shows the bar and the badge through the compositor's layer shell from now on, instead of X11.
     void useLayerShell(LayerShell& shell);
-    bool usesLayerShell() const { return m_layerBars != nullptr; }
+    bool usesLayerShell() const { return m_layerShell != nullptr; }
+    LayerBadge* layerBadge() const { return m_layerBadge.get(); }
 
     // Prepares everything before the settings window first shows, loading the settings file.
     void startUp();
@@ -99,12 +101,14 @@ private:
     std::unique_ptr<MessageBar> m_bar;
     std::unique_ptr<MessageBarGroup> m_bars;
     std::unique_ptr<LayerBarDisplay> m_layerBars;
+    LayerShell* m_layerShell = nullptr;
     PauseState m_pause;
     SentenceFeed m_sentences;
     Preferences m_preferences;
     PauseMenu m_pauseMenu;
     FlashGuard m_guard;
     std::unique_ptr<Badge> m_badge;
+    std::unique_ptr<LayerBadge> m_layerBadge;
     std::unique_ptr<QMenu> m_badgeMenu;
     bool m_running = false;
     bool m_firstRun = false;
