@@ -30,6 +30,9 @@ public:
 
     void requestRefresh(quint64 count) override;
     qint64 nowUs() const override;
+    // Presentation times come from the display's own refreshes; frame callbacks from whenever the
+    // compositor drew.
+    bool isSteady() const override { return m_presentationTimes; }
 
 private:
     void askSoon();

@@ -264,7 +264,7 @@ void FlashPacer::drawn()
         = now - m_anchorUs < 1000000 ? FrameTiming::refreshAt(m_anchorCount, m_anchorUs, period, now) : m_anchorCount;
     m_endCount = last + static_cast<quint64>(m_frames);
     // Where the refreshes can be foretold, the end needs no answer: one wake-up less a flash.
-    if (const qint64 endUs = foretoldUs(m_endCount)) {
+    if (const qint64 endUs = m_refreshClock->isSteady() ? foretoldUs(m_endCount) : 0) {
         m_state = State::HideSoon;
         m_margin.start(msUntilAfter(endUs));
         return;

@@ -16,6 +16,9 @@ public:
     virtual void requestRefresh(quint64 count) = 0;
     // Now, on the time base of refreshed().
     virtual qint64 nowUs() const = 0;
+    // Whether its refreshes come at a steady rate, so that later ones can be foretold from
+    // earlier ones; a compositor's timer that waits for its drawing does not.
+    virtual bool isSteady() const { return true; }
 
 signals:
     void refreshed(quint64 count, qint64 timeUs);

@@ -11,6 +11,9 @@ packages=(
     fonts-dejavu-core fonts-liberation
     # Qt's Wayland plugin, so that a Wayland session without XWayland is told so in a window.
     qt6-wayland
+    # The native Wayland path: the client library, and the protocol descriptions its code is
+    # generated from (the layer shell's ships among the sources of a Rust package).
+    libwayland-dev wayland-protocols librust-wayland-protocols-dev
 )
 if [ "${1:-}" = "--tests" ]; then
     # A private X server and window manager for the real-window tests, X tools to check them from
@@ -18,6 +21,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
     # A Wayland compositor for the session without XWayland.
     packages+=(weston xwayland trayer)
+    # A compositor with a layer shell for the native Wayland path, a screenshot tool and a
+    # virtual keyboard for it.
+    packages+=(sway grim wtype)
     # Screen lockers and window tools for the tests of where the bar must not show.
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # A session bus and a client of it for the D-Bus interface.

@@ -10,7 +10,7 @@ scripts/setup.sh --tests
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_WERROR="$werror" -DTAVRINEL_BUILD_TESTS=ON \
-    -DTAVRINEL_BUILD_BENCH=ON -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON
+    -DTAVRINEL_BUILD_BENCH=ON -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON -DTAVRINEL_REQUIRE_WAYLAND=ON
 cmake --build build-test
 
 # The tree follows .clang-format.
@@ -30,7 +30,7 @@ ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_TESTS=ON \
-    -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON \
+    -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON -DTAVRINEL_REQUIRE_WAYLAND=ON \
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

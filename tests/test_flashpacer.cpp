@@ -15,10 +15,12 @@ class FakeRefreshClock final : public RefreshClock {
 public:
     void requestRefresh(quint64 count) override { requests << count; }
     qint64 nowUs() const override { return now; }
+    bool isSteady() const override { return steady; }
     void answer(quint64 count, qint64 timeUs) { emit refreshed(count, timeUs); }
 
     QList<quint64> requests;
     qint64 now = 1'000'000'000;
+    bool steady = true;
 };
 
 class FakeDisplay final : public MessageDisplay {
@@ -267,6 +269,12 @@ private slots:
         flash(500);
         QVERIFY(endAsked);
         QCOMPARE(f.pacer.frames(), 6);
+        // A clock whose refreshes wait for the compositor's drawing is always asked.
+        f.clock.steady = false;
+        for (quint64 start : {600, 700, 800}) {
+            flash(start);
+            QVERIFY(endAsked);
+        }
     }
 
     void anAnswerBeforeItsRefreshWaitsForIt()

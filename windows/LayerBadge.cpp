@@ -45,7 +45,9 @@ void LayerBadge::redraw()
     QImage image(m_badge.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    m_badge.render(&image, QPoint(), Badge::outline());
+    // render() puts the region's corner at the offset given.
+    const QRegion outline = Badge::outline();
+    m_badge.render(&image, outline.boundingRect().topLeft(), outline);
     m_surface->setContents(image);
     if (m_surface->isShown())
         show();

@@ -3,7 +3,9 @@
 // Watches a rectangle of a Wayland compositor's first output from outside, frame by frame
 // (wlr-screencopy, one copy a refresh): prints "ready", the refresh period it measured, then one
 // line a time the rectangle is mostly white (the bar's face) for a run of frames:
-// "flash FRAMES at MICROSECONDS" or, when a frame was missed around it, "flash FRAMES missed at ...".
+// "on REDS" as a run begins (REDS: the pixels of the text's red in it), and "flash FRAMES at
+// MICROSECONDS period MICROSECONDS" as it ends (the refreshes' period during it), or "flash FRAMES
+// missed at ..." when a frame was missed around it.
 // Usage: framewatch X Y WIDTH HEIGHT FLASHES
 #include <cstdint>
 #include <cstdio>
@@ -85,7 +87,7 @@ const zwlr_screencopy_frame_v1_listener FrameListener = {
 };
 
 // The next refresh of the rectangle: its time, and whether it is mostly white.
-bool capture(wl_display* display, Watch& w, int64_t& timeUs, bool& white)
+bool capture(wl_display* display, Watch& w, int64_t& timeUs, bool& white, long& reds)
 {
     w.done = w.failed = false;
     w.frame = zwlr_screencopy_manager_v1_capture_output_region(w.manager, 0, w.output, w.x, w.y, w.width, w.height);
@@ -98,10 +100,14 @@ bool capture(wl_display* display, Watch& w, int64_t& timeUs, bool& white)
         return false;
     timeUs = w.timeUs;
     long whites = 0;
+    reds = 0;
     for (uint32_t row = 0; row < w.bufferHeight; ++row) {
         const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const char*>(w.pixels) + row * w.stride);
-        for (int column = 0; column < w.width; ++column)
-            whites += (line[column] & 0xffffffu) == 0xffffffu;
+        for (int column = 0; column < w.width; ++column) {
+            const uint32_t rgb = line[column] & 0xffffffu;
+            whites += rgb == 0xffffffu;
+            reds += (rgb >> 16) > 0xc0 && ((rgb >> 8) & 0xff) < 0x40 && (rgb & 0xff) < 0x40;
+        }
     }
     white = whites * 2 > static_cast<long>(w.width) * w.bufferHeight;
     return true;
@@ -134,8 +140,9 @@ int main(int argc, char** argv)
     // The period, from a second of refreshes.
     int64_t first = 0, last = 0, t = 0;
     bool white = false;
+    long reds = 0;
     for (int i = 0; i <= 60; ++i) {
-        if (!capture(display, w, t, white))
+        if (!capture(display, w, t, white, reds))
             return 4;
         (i == 0 ? first : last) = t;
     }
@@ -147,16 +154,20 @@ int main(int argc, char** argv)
     bool missed = false;
     int64_t previous = t;
     while (seen < flashes) {
-        if (!capture(display, w, t, white))
+        if (!capture(display, w, t, white, reds))
             return 4;
         const bool gap = static_cast<double>(t - previous) > 1.5 * period;
         previous = t;
         if (white) {
             missed = missed || gap;
-            if (run++ == 0)
+            if (run++ == 0) {
                 runStart = t;
+                std::printf("on %ld\n", reds);
+                std::fflush(stdout);
+            }
         } else if (run > 0) {
-            std::printf("flash %d%s at %lld\n", run, missed || gap ? " missed" : "", static_cast<long long>(runStart));
+            std::printf("flash %d%s at %lld period %.1f\n", run, missed || gap ? " missed" : "",
+                static_cast<long long>(runStart), static_cast<double>(t - runStart) / run);
             std::fflush(stdout);
             ++seen;
             run = 0;

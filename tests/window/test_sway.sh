@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The native Wayland path on sway, run headless as a user of its own (sway refuses to run as root,
+# and its XWayland admits only that user): a --start leaves the keyboard with a native window; the
+# bar, a layer surface, shows above it and lets its clicks and keys through; the badge sits at its
+# place with its shape, takes clicks only inside its outline and toggles; and the flashes, counted
+# from outside frame by frame, last a whole number of the output's refreshes at two rates.
+# Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+for tool in sway swaymsg grim wtype; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+
+work=$(mktemp -d)
+chmod 0755 "$work"
+mkdir "$work/bin"
+# Copied where that user can run them.
+cp "$1" "$2" "$3" "$4" "$work/bin/"
+program="$work/bin/$(basename "$1")"
+framewatch="$work/bin/$(basename "$2")"
+fakepointer="$work/bin/$(basename "$3")"
+clicktarget="$work/bin/$(basename "$4")"
+
+user=tavrinel-sway
+if [ "$(id -u)" = 0 ]; then
+    id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
+    as_user() { runuser -u "$user" -- "$@"; }
+    chown "$user" "$work"
+else
+    as_user() { "$@"; }
+fi
+as_user mkdir -m 0700 "$work/runtime"
+as_user mkdir -p "$work/home/.config"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Runs as that user with the session's environment.
+run() {
+    local session=()
+    for name in WAYLAND_DISPLAY DISPLAY SWAYSOCK; do
+        [ -n "${!name:-}" ] && session+=("$name=${!name}")
+    done
+    as_user env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" "${session[@]}" \
+        WLR_BACKENDS="$WLR_BACKENDS" WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        "$@"
+}
+cleanup() {
+    pkill -u "$(stat -c %U "$work/runtime")" -f "$work/bin/" 2>/dev/null || true
+    pkill -u "$(stat -c %U "$work/runtime")" -x sway 2>/dev/null || true
+    end_processes
+}
+trap cleanup EXIT
+
+cat >"$work/sway.config" <<'EOF'
+output HEADLESS-1 mode 1280x800@60Hz
+xwayland enable
+default_border none
+focus_follows_mouse no
+EOF
+run sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_for 20 bash -c "ls '$XDG_RUNTIME_DIR' | grep -q '^sway-ipc'" || fail "sway did not start: $(tail -5 "$work/sway.log")"
+export SWAYSOCK
+SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
+WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n1)
+export WAYLAND_DISPLAY
+run swaymsg "exec echo \$DISPLAY >$work/display" >/dev/null
+wait_for 10 test -s "$work/display" || fail "sway has no XWayland display"
+DISPLAY=$(cat "$work/display")
+export DISPLAY
+
+# A native window that holds the keyboard and covers the output.
+run env QT_QPA_PLATFORM=wayland "$clicktarget" "$work/target.log" >/dev/null 2>&1 &
+TEST_PIDS+=($!)
+wait_line 20 "$work/target.log" '^focus edit$' || fail "the native window did not take the keyboard"
+run wtype -s 300 "one" && run wtype -s 300 " two"
+wait_line 10 "$work/target.log" '^text one two$' || fail "typing: $(grep '^text' "$work/target.log" | tail -1)"
+
+# The pointer, a virtual one (the headless output has no device).
+mkfifo "$work/pointer.in"
+run "$fakepointer" 1280 800 <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
+TEST_PIDS+=($!)
+exec {pointer}>"$work/pointer.in"
+wait_line 10 "$work/pointer.out" '^ready$' || fail "no virtual pointer: $(cat "$work/pointer.out")"
+pointer_do() {
+    local before
+    before=$(grep -c '^ok$' "$work/pointer.out" || true)
+    echo "$*" >&"$pointer"
+    wait_for 10 lines_at_least "$work/pointer.out" '^ok$' $((before + 1)) || fail "the pointer did not $*"
+}
+
+# The window sway gives the keyboard (the virtual keyboards that come and go make the window's
+# own focus events come and go with them).
+focused() {
+    run swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"):
+        print(node.get("name"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+settings() {
+    printf '"Said over Wayland"\r\n0\r\n%s\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' "$1" |
+        run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
+}
+status() { run "$program" --status --json; }
+owner=$(stat -c %U "$work/runtime")
+program_gone() { ! pgrep -u "$owner" -f "$program" >/dev/null; }
+stop_program() {
+    pkill -u "$owner" -f "$program" 2>/dev/null || true
+    wait_for 10 program_gone || fail "the program did not end"
+}
+
+# The bar's place in the centre of the output.
+bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
+watch_bar() {
+    : >"$work/watch.log"
+    run "$framewatch" "$bar_x" "$bar_y" 463 47 "$1" >"$work/watch.log" 2>&1 &
+    watch_pid=$!
+    TEST_PIDS+=($watch_pid)
+    wait_line 20 "$work/watch.log" '^ready$' || fail "framewatch: $(cat "$work/watch.log")"
+}
+
+# 1. A --start keeps the keyboard with the native window, and shows no window of its own.
+settings 15 # 750 ms
+watch_bar 2
+run "$program" --start >"$work/start.log" 2>&1 || fail "--start failed: $(cat "$work/start.log")"
+status | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(status)"
+[ "$(focused)" = "Click Target" ] || fail "the start took the keyboard from the native window: $(focused)"
+run swaymsg -t get_tree | grep -q '"name": "Tavrinel' && fail "a window of the program was mapped: $(run swaymsg -t get_tree | grep '"name"')"
+
+# 2. During a flash: the bar's face and text above the native window; a click in the bar's middle
+# and keys typed reach the window below.
+wait_line 20 "$work/watch.log" '^on ' || fail "no flash seen"
+reds=$(sed -n 's/^on //p' "$work/watch.log" | head -n1)
+[ "$reds" -gt 50 ] || fail "the bar showed no red text ($reds pixels)"
+pointer_do move $((bar_x + 230)) $((bar_y + 23))
+pointer_do click left
+run wtype -s 300 -d 5 "typed across flashes" &
+typing=$!
+wait_line 20 "$work/watch.log" '^flash ' || fail "the first flash never ended"
+clicks=$(grep -c '^press ' "$work/target.log" || true)
+[ "$clicks" -ge 1 ] || fail "the click during a flash did not reach the window below"
+wait_line 20 "$work/watch.log" '^on ' || fail "no second flash"
+wait $typing || fail "wtype failed"
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' 2 || fail "the second flash never ended"
+wait_line 10 "$work/target.log" '^text one twotyped across flashes$' || fail "keys typed were lost: $(grep '^text' "$work/target.log" | tail -1)"
+[ "$(focused)" = "Click Target" ] || fail "a flash took the keyboard: $(focused)"
+
+# 3. The badge: at its place with its shape; a click outside its outline passes through, one on its
+# face toggles.
+run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
+pixel() { # x y of the badge picture: prints "r g b"
+    python3 - "$work/badge.ppm" "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts = data.split(b'\n', 3)
+width = int(parts[1].split()[0])
+x, y = int(sys.argv[2]), int(sys.argv[3])
+i = (y * width + x) * 3
+print(*data[len(data) - len(parts[3]) + i:][:3])
+PY
+}
+corner=$(pixel 1 1)
+tab=$(pixel 32 47)
+[ "$corner" != "$tab" ] || fail "no badge at its place: corner and face both $corner"
+[ "$(pixel 55 70)" = "$corner" ] || fail "the badge is not shaped: $(pixel 55 70) beside $corner"
+before=$(grep -c '^press ' "$work/target.log" || true)
+pointer_do move 135 387
+pointer_do click left
+wait_for 10 lines_at_least "$work/target.log" '^press ' $((before + 1)) || fail "a click outside the badge's outline did not pass through"
+pointer_do move $((133 + 32)) $((385 + 47))
+pointer_do click left
+is_stopped() { run "$program" --status | grep -q '^stopped'; }
+wait_for 10 is_stopped || fail "a click on the badge did not stop: $(status)"
+# Nothing left on screen once stopped.
+run grim -t ppm -g "$bar_x,$bar_y 463x47" "$work/after.ppm"
+python3 - "$work/after.ppm" <<'PY' || fail "the bar was left on screen"
+import sys
+data = open(sys.argv[1], 'rb').read()
+pixels = data[data.index(b'255\n') + 4:]
+whites = sum(1 for i in range(0, len(pixels) - 2, 3) if pixels[i:i + 3] == b'\xff\xff\xff')
+sys.exit(whites * 2 > len(pixels) // 3)
+PY
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+
+# 4. Frames, counted from outside, the first flash after a start included, at two output rates
+# (the headless output's timer runs to the whole millisecond: "120" is about 8.05 ms).
+for rate in 60 120; do
+    run swaymsg -- output HEADLESS-1 mode --custom "1280x800@${rate}Hz" >/dev/null
+    for index in 0 3; do # 10 and 150 ms
+        ms=$([ "$index" = 0 ] && echo 10 || echo 150)
+        settings "$index"
+        watch_bar 3
+        period=$(sed -n 's/^period //p' "$work/watch.log")
+        run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+        wait "$watch_pid" || fail "framewatch ended badly: $(cat "$work/watch.log")"
+        echo "$rate Hz, $ms ms:"
+        grep -q 'missed' "$work/watch.log" && fail "the watcher missed frames: $(cat "$work/watch.log")"
+        # The headless output's timer starts again after each drawing, so its period grows with
+        # what is drawn (at "120" from about 8.0 to 8.15 ms): a flash counts in the period the
+        # program measured, which lies between the one seen before the start and the one during
+        # the flash. Any count outside what those give is a fault.
+        python3 - "$ms" "$period" "$work/watch.log" <<'PY' || fail "$ms ms at $rate Hz: $(grep '^flash' "$work/watch.log" | tr '\n' ' ')"
+import re, sys
+ms, before = float(sys.argv[1]), float(sys.argv[2]) / 1000
+bad = 0
+for line in open(sys.argv[3]):
+    m = re.match(r"flash (\d+) at \d+ period ([\d.]+)", line)
+    if not m:
+        continue
+    frames, during = int(m.group(1)), float(m.group(2)) / 1000
+    counts = {max(1, round(ms / p)) for p in (before, during)}
+    allowed = range(min(counts), max(counts) + 1)
+    print(f"{ms:.0f} ms: {frames} refreshes (period {before:.3f} ms before, {during:.3f} during: {list(allowed)})")
+    bad += frames not in allowed
+sys.exit(bad)
+PY
+        stop_program
+    done
+done
+echo "sway test passed"
