@@ -25,6 +25,8 @@ public:
     virtual void setContents(const QImage& image) = 0;
     // Where clicks land, in the surface's logical pixels; empty: every click passes through.
     virtual void setInputRegion(const QRegion& region) = 0;
+    // Makes it ready on the output that shows `screenArea`, so that a show need not wait.
+    virtual void prepare(const QRect& screenArea) = 0;
     // Shows it with its top left corner at `topLeft`, on the output that shows `screenArea`.
     virtual void show(const QRect& screenArea, QPoint topLeft) = 0;
     virtual void hide() = 0;

@@ -622,6 +622,15 @@ const WaylandLayerShell::Output* WaylandLayerSurface::output() const
     return m_shell.outputOf(m_output);
 }
 
+void WaylandLayerSurface::prepare(const QRect& screenArea)
+{
+    if (m_shell.lost())
+        return;
+    const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
+    if (!m_layerSurface || (target && target->output != m_output))
+        create(target);
+}
+
 void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
 {
     if (m_shell.lost() || m_image.isNull())

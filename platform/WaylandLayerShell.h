@@ -119,6 +119,7 @@ public:
 
     void setContents(const QImage& image) override;
     void setInputRegion(const QRegion& region) override;
+    void prepare(const QRect& screenArea) override;
     void show(const QRect& screenArea, QPoint topLeft) override;
     void hide() override;
     bool isShown() const override { return m_shown; }

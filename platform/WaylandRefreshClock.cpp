@@ -19,6 +19,8 @@ WaylandRefreshClock::WaylandRefreshClock(WaylandLayerShell& shell)
     pixel.fill(Qt::transparent);
     m_pixel->setContents(pixel);
     m_pixel->setInputRegion({});
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        m_pixel->prepare(primary->geometry());
     connect(m_pixel.get(), &WaylandLayerSurface::refreshSeen, this, &WaylandRefreshClock::seen);
     connect(m_pixel.get(), &WaylandLayerSurface::refreshDropped, this, &WaylandRefreshClock::ask);
     for (QTimer* timer : {&m_wake, &m_idle, &m_patience})

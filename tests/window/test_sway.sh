@@ -9,67 +9,9 @@
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-for tool in sway swaymsg grim wtype; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
-
-work=$(mktemp -d)
-chmod 0755 "$work"
-mkdir "$work/bin"
-# Copied where that user can run them.
-cp "$1" "$2" "$3" "$4" "$work/bin/"
-program="$work/bin/$(basename "$1")"
-framewatch="$work/bin/$(basename "$2")"
+. "$(dirname "$0")/sway-session.sh" "$@"
 fakepointer="$work/bin/$(basename "$3")"
 clicktarget="$work/bin/$(basename "$4")"
-
-user=tavrinel-sway
-if [ "$(id -u)" = 0 ]; then
-    id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
-    as_user() { runuser -u "$user" -- "$@"; }
-    chown "$user" "$work"
-else
-    as_user() { "$@"; }
-fi
-as_user mkdir -m 0700 "$work/runtime"
-as_user mkdir -p "$work/home/.config"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
-export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-# Runs as that user with the session's environment.
-run() {
-    local session=()
-    for name in WAYLAND_DISPLAY DISPLAY SWAYSOCK; do
-        [ -n "${!name:-}" ] && session+=("$name=${!name}")
-    done
-    as_user env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" "${session[@]}" \
-        WLR_BACKENDS="$WLR_BACKENDS" WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        "$@"
-}
-cleanup() {
-    pkill -u "$(stat -c %U "$work/runtime")" -f "$work/bin/" 2>/dev/null || true
-    pkill -u "$(stat -c %U "$work/runtime")" -x sway 2>/dev/null || true
-    end_processes
-}
-trap cleanup EXIT
-
-cat >"$work/sway.config" <<'EOF'
-output HEADLESS-1 mode 1280x800@60Hz
-xwayland enable
-default_border none
-focus_follows_mouse no
-EOF
-run sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
-TEST_PIDS+=($!)
-wait_for 20 bash -c "ls '$XDG_RUNTIME_DIR' | grep -q '^sway-ipc'" || fail "sway did not start: $(tail -5 "$work/sway.log")"
-export SWAYSOCK
-SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
-WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n1)
-export WAYLAND_DISPLAY
-run swaymsg "exec echo \$DISPLAY >$work/display" >/dev/null
-wait_for 10 test -s "$work/display" || fail "sway has no XWayland display"
-DISPLAY=$(cat "$work/display")
-export DISPLAY
 
 # A native window that holds the keyboard and covers the output.
 run env QT_QPA_PLATFORM=wayland "$clicktarget" "$work/target.log" >/dev/null 2>&1 &
@@ -89,40 +31,6 @@ pointer_do() {
     before=$(grep -c '^ok$' "$work/pointer.out" || true)
     echo "$*" >&"$pointer"
     wait_for 10 lines_at_least "$work/pointer.out" '^ok$' $((before + 1)) || fail "the pointer did not $*"
-}
-
-# The window sway gives the keyboard (the virtual keyboards that come and go make the window's
-# own focus events come and go with them).
-focused() {
-    run swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("focused"):
-        print(node.get("name"))
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))'
-}
-settings() {
-    printf '"Said over Wayland"\r\n0\r\n%s\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' "$1" |
-        run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
-}
-status() { run "$program" --status --json; }
-owner=$(stat -c %U "$work/runtime")
-program_gone() { ! pgrep -u "$owner" -f "$program" >/dev/null; }
-stop_program() {
-    pkill -u "$owner" -f "$program" 2>/dev/null || true
-    wait_for 10 program_gone || fail "the program did not end"
-}
-
-# The bar's place in the centre of the output.
-bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
-watch_bar() {
-    : >"$work/watch.log"
-    run "$framewatch" "$bar_x" "$bar_y" 463 47 "$1" >"$work/watch.log" 2>&1 &
-    watch_pid=$!
-    TEST_PIDS+=($watch_pid)
-    wait_line 20 "$work/watch.log" '^ready$' || fail "framewatch: $(cat "$work/watch.log")"
 }
 
 # 1. A --start keeps the keyboard with the native window, and shows no window of its own.
@@ -202,10 +110,11 @@ for rate in 60 120; do
         wait "$watch_pid" || fail "framewatch ended badly: $(cat "$work/watch.log")"
         echo "$rate Hz, $ms ms:"
         grep -q 'missed' "$work/watch.log" && fail "the watcher missed frames: $(cat "$work/watch.log")"
-        # The headless output's timer starts again after each drawing, so its period grows with
-        # what is drawn (at "120" from about 8.0 to 8.15 ms): a flash counts in the period the
-        # program measured, which lies between the one seen before the start and the one during
-        # the flash. Any count outside what those give is a fault.
+        # The headless output's timer starts again after each drawing, so its period changes with
+        # what is drawn and with the load (at "120" from about 7.9 to 8.15 ms), and sway gives
+        # frame callbacks only, whose times the program reads as they arrive: a flash counts in
+        # the period the program measured, which lies within a hundredth of those seen before the
+        # start and during the flash. Any count outside what those give is a fault.
         python3 - "$ms" "$period" "$work/watch.log" <<'PY' || fail "$ms ms at $rate Hz: $(grep '^flash' "$work/watch.log" | tr '\n' ' ')"
 import re, sys
 ms, before = float(sys.argv[1]), float(sys.argv[2]) / 1000
@@ -215,7 +124,7 @@ for line in open(sys.argv[3]):
     if not m:
         continue
     frames, during = int(m.group(1)), float(m.group(2)) / 1000
-    counts = {max(1, round(ms / p)) for p in (before, during)}
+    counts = {max(1, round(ms / p)) for p in (min(before, during) * 0.99, max(before, during) * 1.01)}
     allowed = range(min(counts), max(counts) + 1)
     print(f"{ms:.0f} ms: {frames} refreshes (period {before:.3f} ms before, {during:.3f} during: {list(allowed)})")
     bad += frames not in allowed
