@@ -21,3 +21,6 @@ tests/window/with-x.sh bash bench/cost.sh "$PWD/build-bench" 2>&1 | quiet
 echo
 echo "## Wake-ups between flashes (bench/asleep.sh; OLD_BUILD=DIR adds the code before, built alike)"
 bench/asleep.sh "$PWD/build-bench" ${OLD_BUILD:+"$OLD_BUILD"} 2>&1 | quiet
+echo
+echo "## On Wayland (bench/wayland.sh: sway headless, counted from outside with screencopy)"
+bench/wayland.sh "$PWD/build-bench" 2>&1 | quiet
