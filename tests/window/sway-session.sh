@@ -20,7 +20,7 @@ cp "$@" "$work/bin/"
 program="$work/bin/$(basename "$1")"
 framewatch="$work/bin/$(basename "$2")"
 
-user=tavrinel-sway
+user=tavrinel-wayland
 if [ "$(id -u)" = 0 ]; then
     id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
     as_user() { runuser -u "$user" -- "$@"; }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The native Wayland path on KWin (kwin_wayland --virtual, with XWayland, on a session bus of its
+# own), run as a user of its own: the program takes the layer shell, maps no X11 window of its own
+# at a --start, the bar's face shows during a flash and is gone after, and the badge sits at its
+# place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus.
+# Usage: test_kwin.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+command -v kwin_wayland >/dev/null || fail "kwin_wayland is missing"
+/usr/bin/python3 -c 'import dbus' 2>/dev/null || fail "python3-dbus is missing"
+
+work=$(mktemp -d)
+chmod 0755 "$work"
+mkdir "$work/bin"
+cp "$1" "$here/kwinshot.py" "$work/bin/"
+program="$work/bin/$(basename "$1")"
+# A copy without the file capability that Debian gives kwin_wayland, which a process that may
+# not gain capabilities (a container) cannot execute.
+cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+user=tavrinel-wayland
+if [ "$(id -u)" = 0 ]; then
+    id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
+    as_user() { runuser -u "$user" -- "$@"; }
+    chown "$user" "$work"
+else
+    as_user() { "$@"; }
+fi
+as_user mkdir -m 0700 "$work/runtime"
+as_user mkdir -p "$work/home/.config"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+run() {
+    as_user env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" \
+        ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} \
+        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${DISPLAY:+DISPLAY="$DISPLAY"} \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+owner=$(stat -c %U "$work/runtime")
+cleanup() {
+    pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
+    end_processes
+}
+trap cleanup EXIT
+
+# Screenshots for any client, as the tests need.
+run env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 dbus-run-session -- \
+    bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'; exec '$work/bin/kwin_wayland' --virtual --xwayland \
+    --socket tavrinel-kwin --width 1280 --height 800" >"$work/kwin.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_for 30 test -S "$XDG_RUNTIME_DIR/tavrinel-kwin" || fail "KWin did not start: $(tail -5 "$work/kwin.log")"
+export WAYLAND_DISPLAY=tavrinel-kwin DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+# KWin's XWayland: the X socket of that user's that came up with it.
+x_socket() { find /tmp/.X11-unix -maxdepth 1 -user "$owner" -newer "$work/bus" -name 'X*' | head -n1; }
+has_x_socket() { [ -n "$(x_socket)" ]; }
+wait_for 30 has_x_socket || fail "KWin has no XWayland: $(tail -5 "$work/kwin.log")"
+DISPLAY=":$(basename "$(x_socket)" | tr -d X)"
+export DISPLAY
+shot() { run /usr/bin/python3 "$work/bin/kwinshot.py" "$@"; }
+
+printf '"Said over KWin"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' |
+    run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
+run "$program" --start >"$work/start.log" 2>&1 || fail "--start failed: $(cat "$work/start.log")"
+run "$program" --status --json | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(run "$program" --status --json)"
+# No X11 window of ours is mapped (neither the settings window nor the badge).
+mapped=$(run xdotool search --onlyvisible --name '^Tavrinel' 2>/dev/null || true)
+[ -z "$mapped" ] || fail "the start mapped X11 windows: $mapped"
+
+# The bar's face in the centre during a flash (750 ms), and not there between flashes.
+bar="$(((1280 - 463) / 2)) $(((800 - 47) / 2)) 463 47"
+# shellcheck disable=SC2086
+shot wait-white $bar 20 || fail "no bar seen in 20 s"
+# The badge: its face at its place, the corner outside its outline the desktop behind.
+face=$(shot pixel 133 385 57 73 32 47)
+corner=$(shot pixel 133 385 57 73 55 70)
+outside=$(shot pixel 120 380 10 10 5 5)
+[ "$face" != "$corner" ] || fail "no badge at its place: face and corner both $face"
+[ "$corner" = "$outside" ] || fail "the badge is not shaped: corner $corner, desktop $outside"
+run "$program" --stop >/dev/null
+# Gone once the flash under way ends.
+# shellcheck disable=SC2086
+bar_gone() { python3 -c "import sys; sys.exit(float('$(shot white $bar)') > 0.5)"; }
+wait_for 5 bar_gone || fail "the bar was left on screen"
+echo "kwin test passed"
