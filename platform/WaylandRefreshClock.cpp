@@ -7,7 +7,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 WaylandRefreshClock::WaylandRefreshClock(WaylandLayerShell& shell)
     : m_shell(shell)
@@ -115,6 +117,10 @@ void WaylandRefreshClock::seen(quint64 sequence, qint64 timeUs, qint64 periodNs)
         m_periodUs = (periodNs + 500) / 1000;
     if (sequence == 0) {
         sequence = count(timeUs);
+        if (sequence == 0) {
+            askSoon();
+            return;
+        }
     } else if (m_known && sequence > m_lastCount && timeUs > m_lastUs && sequence - m_lastCount < 1000) {
         // The compositor's own counter and times give the period to a fraction of a microsecond.
         m_periodUs = (timeUs - m_lastUs) / static_cast<qint64>(sequence - m_lastCount);
@@ -146,15 +152,19 @@ quint64 WaylandRefreshClock::count(qint64 timeUs)
     if (!m_known || m_periodUs <= 0)
         return m_known ? m_lastCount + 1 : 1;
     const double frames = double(timeUs - m_lastUs) / double(m_periodUs);
+    // Drawn again within a refresh (a compositor may draw twice between two of the display's):
+    // no refresh of its own.
+    if (frames < 0.5)
+        return 0;
     if (frames < 1.5) {
         // The compositor's timer may run off its mode's rate (a headless one to the millisecond).
+        // The median of the last intervals: blind to a refresh drawn twice or answered late.
         m_intervals.push_back(timeUs - m_lastUs);
-        if (m_intervals.size() > 32)
+        if (m_intervals.size() > 31)
             m_intervals.pop_front();
-        qint64 sum = 0;
-        for (qint64 interval : m_intervals)
-            sum += interval;
-        m_periodUs = sum / static_cast<qint64>(m_intervals.size());
+        std::vector<qint64> sorted(m_intervals.begin(), m_intervals.end());
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+        m_periodUs = sorted[sorted.size() / 2];
         return m_lastCount + 1;
     }
     return m_lastCount + static_cast<quint64>(std::llround(frames));
