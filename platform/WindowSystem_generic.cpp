@@ -15,8 +15,6 @@ void flush() { }
 
 void sync() { }
 
-void onlyExposures(QWindow*) { }
-
 bool setMapped(QWindow*, bool)
 {
     return false;

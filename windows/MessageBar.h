@@ -65,5 +65,4 @@ private:
     QString m_lastShownText;
     QPointer<QScreen> m_targetScreen;
     bool m_awaitingScreen = false;
-    bool m_onlyExposures = false;
 };

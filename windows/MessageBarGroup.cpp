@@ -23,28 +23,32 @@ void MessageBarGroup::adopt(MessageBar& bar)
     connect(&bar, &MessageBar::drawn, this, &MessageBarGroup::barDrawn);
 }
 
-QList<QRect> MessageBarGroup::screenAreasForFlash() const
+QList<const QScreen*> MessageBarGroup::flashScreens() const
 {
-    QList<QRect> areas;
+    QList<const QScreen*> screens;
     for (const QScreen* screen : screensForFlash()) {
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         if (screen)
-            areas.append(QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
-                screen->geometry().size() * screen->devicePixelRatio()));
+            screens.append(screen);
     }
+    return screens;
+}
+
+QList<QRect> MessageBarGroup::screenAreasForFlash() const
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : flashScreens())
+        areas.append(QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
+            screen->geometry().size() * screen->devicePixelRatio()));
     return areas;
 }
 
 QList<QRect> MessageBarGroup::screenGeometriesForFlash() const
 {
     QList<QRect> areas;
-    for (const QScreen* screen : screensForFlash()) {
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen)
-            areas.append(screen->geometry());
-    }
+    for (const QScreen* screen : flashScreens())
+        areas.append(screen->geometry());
     return areas;
 }
 

@@ -43,6 +43,8 @@ public:
 
 private:
     QList<QScreen*> screensForFlash() const;
+    // The same, the primary screen standing for "the primary one", none left out.
+    QList<const QScreen*> flashScreens() const;
     void barDrawn();
     void adopt(MessageBar& bar);
 

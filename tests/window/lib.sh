@@ -144,3 +144,23 @@ start_messenger() {
     xdotool mousemove --window "$form" 255 488 click 1
     wait_line 20 "$3" '^map ' || fail "no flash after Start"
 }
+
+# own_user WORK: a user of its own for what may not run as root (sway, KWin and their XWayland),
+# owning WORK; defines as_user COMMAND... (the command as that user, or as this one when not root).
+own_user() {
+    local user=tavrinel-wayland
+    if [ "$(id -u)" = 0 ]; then
+        id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
+        as_user() { runuser -u tavrinel-wayland -- "$@"; }
+        chown "$user" "$1"
+        # The sanitizers' suppressions, where that user can read them.
+        if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
+            local file=${LSAN_OPTIONS#*suppressions=}
+            file=${file%%:*}
+            cp "$file" "$1/lsan.supp" && chmod a+r "$1/lsan.supp"
+            export LSAN_OPTIONS=${LSAN_OPTIONS/"$file"/"$1/lsan.supp"}
+        fi
+    else
+        as_user() { "$@"; }
+    fi
+}

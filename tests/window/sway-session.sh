@@ -20,14 +20,7 @@ cp "$@" "$work/bin/"
 program="$work/bin/$(basename "$1")"
 framewatch="$work/bin/$(basename "$2")"
 
-user=tavrinel-wayland
-if [ "$(id -u)" = 0 ]; then
-    id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
-    as_user() { runuser -u "$user" -- "$@"; }
-    chown "$user" "$work"
-else
-    as_user() { "$@"; }
-fi
+own_user "$work"
 as_user mkdir -m 0700 "$work/runtime"
 as_user mkdir -p "$work/home/.config"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"

@@ -20,14 +20,7 @@ program="$work/bin/$(basename "$1")"
 # A copy without the file capability that Debian gives kwin_wayland, which a process that may
 # not gain capabilities (a container) cannot execute.
 cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
-user=tavrinel-wayland
-if [ "$(id -u)" = 0 ]; then
-    id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user"
-    as_user() { runuser -u "$user" -- "$@"; }
-    chown "$user" "$work"
-else
-    as_user() { "$@"; }
-fi
+own_user "$work"
 as_user mkdir -m 0700 "$work/runtime"
 as_user mkdir -p "$work/home/.config"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
