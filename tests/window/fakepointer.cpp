@@ -51,7 +51,8 @@ int main(int argc, char** argv)
     if (!display)
         return 3;
     Globals g;
-    wl_registry_add_listener(wl_display_get_registry(display), &RegistryListener, &g);
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &RegistryListener, &g);
     wl_display_roundtrip(display);
     if (!g.manager) {
         std::fprintf(stderr, "fakepointer: no virtual pointer here\n");
@@ -84,5 +85,11 @@ int main(int argc, char** argv)
         std::printf("ok\n");
         std::fflush(stdout);
     }
+    zwlr_virtual_pointer_v1_destroy(pointer);
+    zwlr_virtual_pointer_manager_v1_destroy(g.manager);
+    if (g.seat)
+        wl_seat_destroy(g.seat);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
     return 0;
 }

@@ -174,5 +174,12 @@ int main(int argc, char** argv)
             missed = false;
         }
     }
+    wl_buffer_destroy(w.buffer);
+    munmap(w.pixels, w.bytes);
+    zwlr_screencopy_manager_v1_destroy(w.manager);
+    wl_output_destroy(w.output);
+    wl_shm_destroy(w.shm);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
     return 0;
 }
