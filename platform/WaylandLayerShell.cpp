@@ -635,9 +635,8 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
 {
     if (m_shell.lost() || m_image.isNull())
         return;
+    prepare(screenArea);
     const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
-    if (!m_layerSurface || (target && target->output != m_output))
-        create(target);
     const QRect area = target ? target->logicalArea() : screenArea;
     m_position = topLeft;
     m_margins = topLeft - area.topLeft();

@@ -18,7 +18,19 @@ LayerBarDisplay::LayerBarDisplay(
     , m_bar(bar)
     , m_settings(settings)
     , m_random(random)
-{ }
+{
+    // Made ready at once, so the first flash does not wait for the compositor to configure it.
+    addSurface();
+    m_surfaces.back()->setContents(look(1));
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        m_surfaces.back()->prepare(primary->geometry());
+}
+
+void LayerBarDisplay::addSurface()
+{
+    m_surfaces.push_back(m_shell.createSurface(LayerSurface::Layer::Overlay, QStringLiteral("tavrinel-message")));
+    m_surfaces.back()->setInputRegion({});
+}
 
 LayerBarDisplay::~LayerBarDisplay() = default;
 
@@ -44,8 +56,7 @@ void LayerBarDisplay::showMessage()
     while (m_surfaces.size() > static_cast<size_t>(areas.size()))
         m_surfaces.pop_back();
     while (m_surfaces.size() < static_cast<size_t>(areas.size())) {
-        m_surfaces.push_back(m_shell.createSurface(LayerSurface::Layer::Overlay, QStringLiteral("tavrinel-message")));
-        m_surfaces.back()->setInputRegion({});
+        addSurface();
     }
     m_bar.noteShown();
     const qreal ratio = 1;

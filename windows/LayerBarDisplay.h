@@ -35,6 +35,7 @@ public:
 
 private:
     const QImage& look(qreal pixelRatio);
+    void addSurface();
 
     LayerShell& m_shell;
     MessageBarGroup& m_bars;
