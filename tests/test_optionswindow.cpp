@@ -229,7 +229,7 @@ private slots:
     }
 
     // The settings window from the keyboard: Enter in the sentence box starts (and stops) as the
-    // Start button does; on a focused button it presses that one.
+    // Start button does; on a focused button it presses that one. Esc minimizes it.
     void settingsWindowKeys()
     {
         OptionsFixture f;
@@ -252,6 +252,16 @@ private slots:
         f.sentenceEdit->setFocus();
         QTest::keyClick(f.sentenceEdit, Qt::Key_Enter);
         QTRY_VERIFY(!f.messenger.isRunning());
+
+        // Esc closes an open list and nothing more; with the list closed it minimizes the window.
+        f.intervalList->setFocus();
+        f.intervalList->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!f.window.isMinimized());
+        QTest::keyClick(f.intervalList, Qt::Key_Escape);
+        QTRY_VERIFY(f.window.isMinimized());
     }
 
     // Every control that takes the focus has a name for a screen reader, without stray blanks,

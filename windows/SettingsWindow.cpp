@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -356,6 +357,17 @@ bool SettingsWindow::keepMinimized() const
 void SettingsWindow::minimize()
 {
     setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+// Esc sets the window aside, as it would close a dialog (closing it would end the program). Taken
+// here rather than as a shortcut, so an open list's popup keeps its own Esc.
+void SettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        minimize();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindow::minimizeIfKeptMinimized()

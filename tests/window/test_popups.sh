@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own menus and lists stay open across flashes: the interval list opened with the
-# mouse and with the keyboard, and the tray icon's menu in a real tray (trayer).
+# mouse and with the keyboard, and the tray icon's menu in a real tray (trayer); Esc closes
+# them alone, and minimizes the settings window when it reaches the window.
 # Usage: test_popups.sh PROGRAM MAPWATCH
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -63,4 +64,12 @@ xdotool mousemove --window "$icon" 5 5 click 3
 wait_for 10 has_popup || fail "the tray menu did not open"
 stays_open "tray menu"
 xdotool key Escape
-echo "popups test passed: lists and the tray menu stayed open across flashes"
+wait_for 10 no_popup || fail "the tray menu did not close"
+
+# An Esc taken by a list or a menu leaves the settings window as it is; Esc in the window minimizes it.
+iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
+! iconic || fail "an Esc meant for a popup minimized the settings window"
+xdotool windowactivate --sync "$window"
+xdotool key Escape
+wait_for 10 iconic || fail "Esc did not minimize the settings window"
+echo "popups test passed: lists and the tray menu stayed open across flashes; Esc minimizes the window"
