@@ -23,6 +23,8 @@ struct Options {
     QString sentencesFile; // empty: the default place
     Weekdays::Mask days = Weekdays::Every;
     ShowOn showOn = ShowOn::Primary;
+    // The bar grows to hold the whole sentence instead of cutting it.
+    bool barFit = false;
     // Read at start-up.
     DisplayBackend backend = DisplayBackend::Auto;
 

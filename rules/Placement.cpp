@@ -4,7 +4,24 @@
 
 #include "RandomSource.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace BarFit {
+
+int fittedTextWidth(QSize screen)
+{
+    return std::max(1, screen.width() - 2 * ScreenMargin - LeadingMargin - TrailingMargin);
+}
+
+QSize fittedBarSize(QSize text, QSize usual, QSize screen)
+{
+    const QSize around = text + QSize(LeadingMargin + TrailingMargin, LeadingMargin + TrailingMargin);
+    const QSize largest = (screen - QSize(2 * ScreenMargin, 2 * ScreenMargin)).expandedTo(usual);
+    return around.expandedTo(usual).boundedTo(largest);
+}
+
+} // namespace BarFit
 
 QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random)
 {

@@ -10,3 +10,14 @@ class RandomSource;
 // Where the message bar goes for a position index, on a screen of the given size.
 // Indexes outside 0-5 (no position chosen) centre the bar.
 QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random);
+
+// A bar that fits its sentence: the text is laid out no wider than fittedTextWidth(), and the bar
+// around it is no smaller than the usual bar and no larger than the screen less a margin.
+namespace BarFit {
+constexpr int ScreenMargin = 16;
+// Between the bar's edges and its text: left and top, right and bottom.
+constexpr int LeadingMargin = 8;
+constexpr int TrailingMargin = 6;
+int fittedTextWidth(QSize screen);
+QSize fittedBarSize(QSize text, QSize usual, QSize screen);
+} // namespace BarFit

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(readFile(path), content); // reading never rewrites
     }
 
-    // Each key of the sentences, days and screens, its bad values meaning its default.
+    // Each key of the sentences, days, screens, display and bar, its bad values meaning its default.
     void readChoices_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -88,10 +88,12 @@ private slots:
                                  << with([](Options& o) { o.showOn = ShowOn::Pointer; }) << 0;
         QTest::newRow("display backend") << QByteArray("[display]\nbackend=Wayland\n")
                                          << with([](Options& o) { o.backend = DisplayBackend::Wayland; }) << 0;
+        QTest::newRow("bar that fits its sentence")
+            << QByteArray("[bar]\nfit=true\n") << with([](Options& o) { o.barFit = true; }) << 0;
         QTest::newRow("bad values, one message each")
             << QByteArray("[sentences]\nsource=many\norder=random\n[schedule]\ndays=mon,funday\n[screens]\n"
-                          "show-on=left\n[display]\nbackend=xorg\n")
-            << Options() << 5;
+                          "show-on=left\n[display]\nbackend=xorg\n[bar]\nfit=wide\n")
+            << Options() << 6;
         QTest::newRow("no day at all") << QByteArray("[schedule]\ndays=\n") << Options() << 1;
     }
     void readChoices()

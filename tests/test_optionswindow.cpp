@@ -3,6 +3,8 @@
 #include "ModalWatcher.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "rules/Placement.h"
+#include "windows/MessageBar.h"
 #include "windows/MessageBarGroup.h"
 #include "windows/OptionsWindow.h"
 
@@ -302,6 +304,57 @@ private slots:
         QCOMPARE(f.messenger.messageBars().furtherBars().size(), size_t(QGuiApplication::screens().size() - 1));
         f.scheduler().pacer().hideNow();
         QVERIFY(!f.bar().isVisible());
+    }
+
+    // The bar keeps its usual size and cuts a long sentence; with the option, it grows to hold
+    // it all, wrapped at word boundaries, and stays on the screen.
+    void theBarFitsItsSentence()
+    {
+        OptionsFixture f;
+        // 80 characters, the most a sentence holds, in a large font: two lines or more on the test's screen.
+        const QString longSentence = QStringLiteral("Every day, in every way, I am getting better and better "
+                                                    "at what matters to me...");
+        QCOMPARE(longSentence.size(), 80);
+        QFont large = MessageBar::initialFont();
+        large.setPointSize(26);
+        f.bar().setMessageFont(large, MessageBar::initialColor());
+        const QSize usual(MessageBar::Width, MessageBar::Height);
+        const auto flash = [&f](const QString& text) {
+            f.sentenceEdit->setText(text);
+            f.toggle(2);
+            f.scheduler().dueTick();
+            const QSize shown = f.bar().size();
+            f.scheduler().pacer().hideNow();
+            f.toggle(2);
+            return shown;
+        };
+        QCOMPARE(flash(longSentence), usual);
+
+        f.control<QCheckBox>("barFitBox")->setChecked(true);
+        QVERIFY(readFile(f.optionsPath).contains("fit=true"));
+        const QSize fitted = flash(longSentence);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(fitted.width() > usual.width() && fitted.height() > usual.height());
+        QVERIFY(fitted.width() <= screen.width() - 2 * BarFit::ScreenMargin);
+        QVERIFY(f.bar().geometry().intersects(screen) && screen.contains(f.bar().geometry()));
+        // The label holds the wrapped text whole.
+        QLabel* label = f.messageLabel();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        QCOMPARE(label->text(), longSentence);
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+            qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->width())
+                           .arg(label->height())));
+        // A short sentence keeps the usual width; the height still holds the large font.
+        const QSize calm = flash(QStringLiteral("Calm"));
+        QCOMPARE(calm.width(), usual.width());
+        QVERIFY(calm.height() >= QFontMetrics(large).height() + BarFit::LeadingMargin + BarFit::TrailingMargin);
+
+        f.control<QCheckBox>("barFitBox")->setChecked(false);
+        QCOMPARE(flash(longSentence), usual);
     }
 };
 

@@ -52,6 +52,28 @@ private slots:
         QCOMPARE(p.x(), static_cast<int>(std::floor(static_cast<float>(r1) * 561.0f)));
         QCOMPARE(p.y(), static_cast<int>(std::floor(static_cast<float>(r2) * 721.0f)));
     }
+
+    // A bar that fits its sentence: never smaller than the usual bar, never larger than the screen
+    // less its margins, and the text's width limit leaves room for the bar's own margins.
+    void fittedBar_data()
+    {
+        QTest::addColumn<QSize>("text");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("bar");
+        QTest::newRow("short sentence") << QSize(100, 20) << QSize(1024, 768) << QSize(463, 47);
+        QTest::newRow("one long line") << QSize(700, 30) << QSize(1024, 768) << QSize(714, 47);
+        QTest::newRow("wrapped, taller") << QSize(978, 90) << QSize(1024, 768) << QSize(992, 104);
+        QTest::newRow("more than the screen holds") << QSize(2000, 2000) << QSize(1024, 768) << QSize(992, 736);
+        QTest::newRow("screen smaller than the bar") << QSize(600, 60) << QSize(400, 300) << QSize(463, 74);
+    }
+    void fittedBar()
+    {
+        QFETCH(QSize, text);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, bar);
+        QCOMPARE(BarFit::fittedBarSize(text, {463, 47}, screen), bar);
+        QCOMPARE(BarFit::fittedTextWidth({1024, 768}) + 14, 992);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlacement)

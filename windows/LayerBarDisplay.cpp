@@ -37,8 +37,8 @@ LayerBarDisplay::~LayerBarDisplay() = default;
 const QImage& LayerBarDisplay::look(qreal pixelRatio)
 {
     // Drawn by the bar itself, so both paths show the same pixels; again only when they change.
-    if (m_look.isNull() || m_look.devicePixelRatio() != pixelRatio || m_lookText != m_bar.text()
-        || m_lookFont != m_bar.messageFont() || m_lookColor != m_bar.messageColor()) {
+    if (m_look.isNull() || m_look.devicePixelRatio() != pixelRatio || m_look.size() != m_bar.size() * pixelRatio
+        || m_lookText != m_bar.text() || m_lookFont != m_bar.messageFont() || m_lookColor != m_bar.messageColor()) {
         m_look = QImage(m_bar.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
         m_look.setDevicePixelRatio(pixelRatio);
         m_look.fill(Qt::white);
@@ -59,6 +59,13 @@ void LayerBarDisplay::showMessage()
         addSurface();
     }
     m_bar.noteShown();
+    // One look for every screen: sized for the narrowest.
+    QSize narrowest;
+    for (const QRect& area : areas)
+        if (narrowest.isEmpty() || area.width() < narrowest.width())
+            narrowest = area.size();
+    if (!narrowest.isEmpty())
+        m_bar.fitTo(narrowest);
     const qreal ratio = 1;
     for (qsizetype i = 0; i < areas.size(); ++i) {
         LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];

@@ -118,7 +118,30 @@ void MessageBar::copyLookOf(const MessageBar& other)
     m_label->setFont(other.m_label->font());
     m_label->setPalette(other.m_label->palette());
     m_label->setText(other.m_label->text());
+    m_fit = other.m_fit;
     prepare();
+}
+
+void MessageBar::setFitToText(bool fit)
+{
+    m_fit = fit;
+}
+
+void MessageBar::fitTo(QSize screen)
+{
+    QSize wanted(Width, Height);
+    if (m_fit) {
+        const QRect text = m_label->fontMetrics().boundingRect(
+            QRect(0, 0, BarFit::fittedTextWidth(screen), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, m_label->text());
+        // A pixel or two more than the rounded width measured, or the label breaks the last word.
+        wanted = BarFit::fittedBarSize(text.size() + QSize(2, 0), wanted, screen);
+    }
+    if (wanted == size())
+        return;
+    setFixedSize(wanted);
+    m_label->setGeometry(BarFit::LeadingMargin, BarFit::LeadingMargin,
+        wanted.width() - BarFit::LeadingMargin - BarFit::TrailingMargin,
+        wanted.height() - BarFit::LeadingMargin - BarFit::TrailingMargin);
 }
 
 void MessageBar::place()
@@ -127,6 +150,7 @@ void MessageBar::place()
     if (!screen)
         return;
     const QRect geometry = screen->geometry();
+    fitTo(geometry.size());
     move(geometry.topLeft() + messagePosition(m_settings.positionIndex, geometry.size(), size(), m_random));
 }
 

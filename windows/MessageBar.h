@@ -39,6 +39,11 @@ public:
 
     // The screen the next flash goes to; null: the primary screen.
     void setTargetScreen(QScreen* screen);
+    // Whether the bar grows to hold its whole sentence; otherwise it keeps its usual size and cuts.
+    void setFitToText(bool fit);
+    bool fitsToText() const { return m_fit; }
+    // The size for its sentence on a screen of this size, taken before it is placed.
+    void fitTo(QSize screen);
     // Font, colour and text as another bar's, for a bar on a further screen.
     void copyLookOf(const MessageBar& other);
     void place();
@@ -65,4 +70,5 @@ private:
     QString m_lastShownText;
     QPointer<QScreen> m_targetScreen;
     bool m_awaitingScreen = false;
+    bool m_fit = false;
 };

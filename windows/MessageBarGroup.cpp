@@ -90,7 +90,7 @@ void MessageBarGroup::showMessage()
     for (size_t i = 0; i < further; ++i) {
         MessageBar& bar = *m_further[i];
         if (bar.text() != m_bar.text() || bar.messageFont() != m_bar.messageFont()
-            || bar.messageColor() != m_bar.messageColor())
+            || bar.messageColor() != m_bar.messageColor() || bar.fitsToText() != m_bar.fitsToText())
             bar.copyLookOf(m_bar);
         bar.setTargetScreen(screens[static_cast<qsizetype>(i) + 1]);
         bar.showMessage();

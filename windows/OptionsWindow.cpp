@@ -47,7 +47,7 @@ OptionsWindow::OptionsWindow()
     m_singleOption = named<QRadioButton>("singleSentenceOption", tr("The sentence of the &settings window"));
     m_listOption = named<QRadioButton>("sentenceListOption", tr("Sentences from a &list:"));
     m_orderList = named<QComboBox>("orderList");
-    m_orderList->addItems({tr("in turn"), QStringLiteral("shuffled")});
+    m_orderList->addItems({tr("in turn"), tr("shuffled")});
     m_fileEdit = named<QLineEdit>("sentencesFileEdit");
     m_fileEdit->setReadOnly(true);
     m_chooseFileButton = named<QPushButton>("chooseFileButton", tr("&Choose..."));
@@ -94,6 +94,8 @@ OptionsWindow::OptionsWindow()
     m_showOnList->setAccessibleDescription(tr("Show on: the screens the bar shows on"));
     m_showOnList->addItems({tr("the primary screen"), tr("the screen under the mouse pointer"), tr("every screen")});
     m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", tr("Pause over &full-screen windows"));
+    m_barFitBox = named<QCheckBox>("barFitBox", tr("Let the &bar grow to hold the whole sentence"));
+    m_barFitBox->setToolTip(tr("Otherwise the bar keeps its usual size and cuts what it cannot hold"));
     m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", tr("Start flashing at lo&gin"));
     m_startAtLoginBox->setToolTip(tr("At login the messenger starts minimized and flashing"));
     auto* form = new QFormLayout;
@@ -101,6 +103,7 @@ OptionsWindow::OptionsWindow()
     showOnLabel->setBuddy(m_showOnList);
     form->addRow(showOnLabel, m_showOnList);
     form->addRow(m_pauseFullScreenBox);
+    form->addRow(m_barFitBox);
     form->addRow(m_startAtLoginBox);
 
     m_pauseButton = named<QPushButton>("pauseButton", tr("&Pause"));
@@ -128,6 +131,7 @@ OptionsWindow::OptionsWindow()
     connect(m_orderList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
     connect(m_showOnList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
     connect(m_pauseFullScreenBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
+    connect(m_barFitBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     for (QCheckBox* box : m_dayBoxes) {
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
             // No day at all would be a messenger that never flashes: the last day stays.
@@ -154,6 +158,7 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
         m_dayBoxes[day]->setChecked(options.days >> day & 1);
     m_showOnList->setCurrentIndex(static_cast<int>(options.showOn));
     m_pauseFullScreenBox->setChecked(options.pauseOverFullScreen);
+    m_barFitBox->setChecked(options.barFit);
     const bool fromList = options.sentenceSource == SentenceSource::List;
     m_orderList->setEnabled(fromList);
     m_showing = false;
@@ -202,6 +207,7 @@ Options OptionsWindow::chosenOptions() const
             options.days |= Weekdays::Mask(1u << day);
     options.showOn = static_cast<ShowOn>(m_showOnList->currentIndex());
     options.pauseOverFullScreen = m_pauseFullScreenBox->isChecked();
+    options.barFit = m_barFitBox->isChecked();
     return options;
 }
 

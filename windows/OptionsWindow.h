@@ -59,6 +59,7 @@ private:
     QLabel* m_listStateLabel;
     QCheckBox* m_dayBoxes[7];
     QComboBox* m_showOnList;
+    QCheckBox* m_barFitBox = nullptr;
     QCheckBox* m_pauseFullScreenBox;
     QCheckBox* m_startAtLoginBox;
     QPushButton* m_pauseButton;

@@ -73,8 +73,10 @@ def walk(node):
         walk(child)
 walk(json.load(sys.stdin))'
 }
+# settings DISPLAY-TIME-INDEX [SENTENCE]
 settings() {
-    printf '"Said over Wayland"\r\n0\r\n%s\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' "$1" |
+    printf '"%s"\r\n0\r\n%s\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' \
+        "${2:-Said over Wayland}" "$1" |
         run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
 }
 status() { run "$program" --status --json; }
@@ -87,9 +89,10 @@ stop_program() {
 
 # The bar's place in the centre of the output.
 bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
+# watch_bar FLASHES [X Y W H]: the usual bar's place unless told.
 watch_bar() {
     : >"$work/watch.log"
-    run "$framewatch" "$bar_x" "$bar_y" 463 47 "$1" >"$work/watch.log" 2>&1 &
+    run "$framewatch" "${2:-$bar_x}" "${3:-$bar_y}" "${4:-463}" "${5:-47}" "$1" >"$work/watch.log" 2>&1 &
     watch_pid=$!
     TEST_PIDS+=($watch_pid)
     wait_line 20 "$work/watch.log" '^ready$' || fail "framewatch: $(cat "$work/watch.log")"

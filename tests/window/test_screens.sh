@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two screens: weston's X11 back end with two outputs, and XWayland on it, make an X display with
 # two RandR monitors. "Every screen" maps one bar per monitor, each centred on it, both at once;
-# "the pointer's screen" maps one.
+# "the pointer's screen" maps one; with bar/fit each bar grows to its sentence, still centred.
 # Usage: test_screens.sh PROGRAM (on an X display for weston's windows)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -58,4 +58,34 @@ wait_for 20 stopped || fail "the messenger did not end"
 "$program" --start >"$work/start.out" 2>&1 || fail "--start: $(cat "$work/start.out")"
 on_one() { bars_are "$left" || bars_are "$right"; }
 wait_for 30 on_one || fail "pointer: not one bar centred on one screen: $(bars_now | paste -sd' ')"
+
+# A bar that fits its sentence (bar/fit): on each screen wider than the usual bar, and centred on
+# its monitor by its real size.
+monitors=$(xrandr --listmonitors | awk 'NR > 1 {print $3}' | sed -E 's#/[0-9]+##g')
+printf '"Every day, in every way, I am getting better and better at what matters to me..."\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' \
+    >"$XDG_CONFIG_HOME/tavrinel.txt"
+printf '[screens]\nshow-on=all\n[bar]\nfit=true\n' >"$XDG_CONFIG_HOME/tavrinel-messenger.conf"
+kill "$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock")"
+wait_for 20 stopped || fail "the messenger did not end"
+"$program" --start >"$work/start.out" 2>&1 || fail "--start: $(cat "$work/start.out")"
+fitted_bars() {
+    local w
+    for w in $(xdotool search --name '^Tavrinel Message$' 2>/dev/null); do
+        is_viewable "$w" && geometry_of "$w"
+    done
+}
+fitted_and_centred() {
+    local bars
+    bars=$(fitted_bars)
+    [ "$(wc -l <<<"$bars")" = 2 ] || return 1
+    while read -r geometry; do
+        IFS='x+' read -r mw mh mx my <<<"$geometry"
+        # Exactly one bar, wider than the usual one, centred on this monitor.
+        awk -v mw="$mw" -v mh="$mh" -v mx="$mx" -v my="$my" '
+            { split($1, p, ","); split($2, s, "x") }
+            s[1] > 463 && s[1] <= mw - 32 && p[1] == mx + int((mw - s[1]) / 2) && p[2] == my + int((mh - s[2]) / 2) { n++ }
+            END { exit n != 1 }' <<<"$bars" || return 1
+    done <<<"$monitors"
+}
+wait_for 30 fitted_and_centred || fail "fit: not one wider, centred bar on each screen: $(fitted_bars | paste -sd' ')"
 echo "screens test passed"

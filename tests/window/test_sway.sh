@@ -5,7 +5,8 @@
 # and its XWayland admits only that user): a --start leaves the keyboard with a native window; the
 # bar, a layer surface, shows above it and lets its clicks and keys through; the badge sits at its
 # place with its shape, takes clicks only inside its outline and toggles; and the flashes, counted
-# from outside frame by frame, last a whole number of the output's refreshes at two rates.
+# from outside frame by frame, last a whole number of the output's refreshes at two rates; a bar
+# that fits its sentence grows on the layer shell too.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -96,6 +97,19 @@ sys.exit(whites * 2 > len(pixels) // 3)
 PY
 stop_program
 kill "$watch_pid" 2>/dev/null || true
+
+# 3. With bar/fit, a sentence longer than the usual bar holds is drawn whole: text is seen to the
+# left of the usual bar's place, where the centred, wider bar now reaches.
+printf '[bar]\nfit=true\n' | run tee "$XDG_CONFIG_HOME/tavrinel-messenger.conf" >/dev/null
+settings 15 "Every day, in every way, I am getting better and better at what matters to me..."
+watch_bar 1 $((bar_x - 100)) "$bar_y" 90 47
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+wait_line 20 "$work/watch.log" '^on ' || fail "the fitted bar showed nothing left of the usual bar"
+reds=$(sed -n 's/^on //p' "$work/watch.log" | head -n1)
+[ "$reds" -gt 20 ] || fail "the fitted bar showed no text left of the usual bar ($reds pixels)"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 
 # 4. Frames, counted from outside, the first flash after a start included, at two output rates
 # (the headless output's timer runs to the whole millisecond: "120" is about 8.05 ms).
