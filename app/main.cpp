@@ -167,7 +167,7 @@ int main(int argc, char* argv[])
             tray->addPauseActions(messenger.pauseMenu().actions());
             const auto showState = [&tray, &messenger] {
                 tray->setRunning(messenger.isRunning());
-                tray->setPaused(messenger.isRunning() ? messenger.pause().text() : QString());
+                tray->setPaused(messenger.isRunning() ? messenger.pauseDescription() : QString());
             };
             QObject::connect(&messenger, &Messenger::stateChanged, tray.get(), showState);
             showState();

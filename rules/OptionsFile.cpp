@@ -4,6 +4,7 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -20,6 +21,7 @@ const QString SentencesFile = QStringLiteral("sentences/file");
 const QString ScheduleDays = QStringLiteral("schedule/days");
 const QString ScreensShowOn = QStringLiteral("screens/show-on");
 const QString DisplayBackendKey = QStringLiteral("display/backend");
+const QString BarFit = QStringLiteral("bar/fit");
 
 const QStringList SourceNames{QStringLiteral("single"), QStringLiteral("list")};
 const QStringList OrderNames{QStringLiteral("in-turn"), QStringLiteral("shuffle")};
@@ -118,8 +120,8 @@ void badValue(
     const QString& key, const QString& value, const QString& wanted, const QString& used, QStringList* problems)
 {
     if (problems)
-        problems->append(
-            QStringLiteral("%1 is \"%2\", which is not %3; %4 is used.").arg(key, value.left(80), wanted, used));
+        problems->append(QCoreApplication::translate("OptionsFile", "%1 is \"%2\", which is not %3; %4 is used.")
+                             .arg(key, value.left(80), wanted, used));
 }
 
 template <typename Enum>
@@ -131,7 +133,8 @@ Enum readChoice(const QHash<QString, QString>& values, const QString& key, const
     const qsizetype index = names.indexOf(values[key].trimmed().toLower());
     if (index >= 0)
         return static_cast<Enum>(index);
-    badValue(key, values[key], QStringLiteral("one of ") + names.join(QStringLiteral(", ")),
+    badValue(key, values[key],
+        QCoreApplication::translate("OptionsFile", "one of %1").arg(names.join(QStringLiteral(", "))),
         names[static_cast<int>(fallback)], problems);
     return fallback;
 }
@@ -147,7 +150,7 @@ bool readFlag(const QHash<QString, QString>& values, const QString& key, bool fa
         return false;
     if (problems)
         problems->append(
-            QStringLiteral("%1 is \"%2\", which is neither true nor false; %3 is used.")
+            QCoreApplication::translate("OptionsFile", "%1 is \"%2\", which is neither true nor false; %3 is used.")
                 .arg(key, values[key].left(80), fallback ? QStringLiteral("true") : QStringLiteral("false")));
     return fallback;
 }
@@ -170,11 +173,13 @@ Options parse(const QByteArray& bytes, QStringList* problems)
     options.sentencesFile = values.value(SentencesFile).trimmed();
     options.showOn = readChoice(values, ScreensShowOn, ShowOnNames, options.showOn, problems);
     options.backend = readChoice(values, DisplayBackendKey, BackendNames, options.backend, problems);
+    options.barFit = readFlag(values, BarFit, options.barFit, problems);
     if (values.contains(ScheduleDays)) {
         if (const std::optional<Weekdays::Mask> days = Weekdays::fromText(values[ScheduleDays]))
             options.days = *days;
         else
-            badValue(ScheduleDays, values[ScheduleDays], QStringLiteral("a list of days such as mon,tue,wed"),
+            badValue(ScheduleDays, values[ScheduleDays],
+                QCoreApplication::translate("OptionsFile", "a list of days such as mon,tue,wed"),
                 Weekdays::toText(options.days), problems);
     }
     return options;
@@ -187,7 +192,8 @@ Options read(const QString& path, QStringList* problems)
     if (!result.ok) {
         // No file is the usual case: the defaults, nothing to say.
         if (problems && QFileInfo::exists(path))
-            problems->append(QStringLiteral("The options file %1 could not be read (%2); the defaults are used.")
+            problems->append(QCoreApplication::translate(
+                "OptionsFile", "The options file %1 could not be read (%2); the defaults are used.")
                                  .arg(QDir::toNativeSeparators(path), result.error));
         return {};
     }
@@ -204,6 +210,7 @@ QByteArray update(const QByteArray& bytes, const Options& options)
         {ScheduleDays, Weekdays::toText(options.days)},
         {ScreensShowOn, choiceName(ShowOnNames, options.showOn)},
         {DisplayBackendKey, choiceName(BackendNames, options.backend)},
+        {BarFit, options.barFit ? QStringLiteral("true") : QStringLiteral("false")},
     };
     QList<Line> lines = splitLines(bytes);
     for (const auto& [key, value] : wanted) {
@@ -252,7 +259,8 @@ Result write(const QString& path, const Options& options)
         if (!read.ok)
             return read;
         if (bytes.size() > MaxReadBytes)
-            return Result::failure(QStringLiteral("it is larger than an options file can be, so it was left as it is"));
+            return Result::failure(QCoreApplication::translate(
+                "OptionsFile", "it is larger than an options file can be, so it was left as it is"));
     }
     return SafeFile::write(path, update(bytes, options));
 }

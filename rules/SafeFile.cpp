@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ QString lastErrorText()
 #ifdef Q_OS_UNIX
     return QString::fromLocal8Bit(std::strerror(errno)).toLower();
 #else
-    return QStringLiteral("it cannot be opened");
+    return QCoreApplication::translate("SafeFile", "it cannot be opened");
 #endif
 }
 
@@ -52,11 +53,12 @@ Result read(const QString& path, qint64 maxBytes, QByteArray& bytes)
     // then only a regular file is read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Result::failure(QStringLiteral("no such file")) : failure(path, lastErrorText());
+        return errno == ENOENT ? Result::failure(QCoreApplication::translate("SafeFile", "no such file"))
+                               : failure(path, lastErrorText());
     struct stat st { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return failure(path, QStringLiteral("it is not a regular file"));
+        return failure(path, QCoreApplication::translate("SafeFile", "it is not a regular file"));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -66,8 +68,8 @@ Result read(const QString& path, qint64 maxBytes, QByteArray& bytes)
 #else
     const QFileInfo info(path);
     if (!info.isFile())
-        return Result::failure(
-            info.exists() ? QStringLiteral("it is not a regular file") : QStringLiteral("no such file"));
+        return Result::failure(info.exists() ? QCoreApplication::translate("SafeFile", "it is not a regular file")
+                                             : QCoreApplication::translate("SafeFile", "no such file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(path, file.errorString());
@@ -83,12 +85,14 @@ Result write(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return failure(
-            path, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath())));
+        return failure(path,
+            QCoreApplication::translate("SafeFile", "the folder %1 cannot be made")
+                .arg(QDir::toNativeSeparators(info.absolutePath())));
     if (info.isDir())
-        return failure(path, QStringLiteral("a folder of that name is in the way"));
+        return failure(path, QCoreApplication::translate("SafeFile", "a folder of that name is in the way"));
     if (inTheWay(path))
-        return failure(path, QStringLiteral("something that is not a regular file is in the way"));
+        return failure(
+            path, QCoreApplication::translate("SafeFile", "something that is not a regular file is in the way"));
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows at the write itself; a buffered write that fails
     // only when flushed is not always seen by commit().

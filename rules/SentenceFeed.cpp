@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +81,8 @@ void SentenceFeed::reread()
     if (m_list.problem == m_problemSaid)
         return;
     m_problemSaid = m_list.problem;
-    const QString text = QStringLiteral("The sentences file %1 cannot be used: %2. The sentence of the settings "
-                                        "window is flashed until it can.")
+    const QString text = QCoreApplication::translate("SentenceFeed",
+        "The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.")
                              .arg(QDir::toNativeSeparators(m_watched), m_list.problem);
     // Said from the event loop, not from inside whatever made it read.
     QTimer::singleShot(0, this, [this, text] { emit problem(text); });

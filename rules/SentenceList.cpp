@@ -5,6 +5,7 @@
 #include "RandomSource.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -14,13 +15,13 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
 {
     SentenceList list;
     if (bytes.contains('\0')) {
-        list.problem = QStringLiteral("it is not a text file");
+        list.problem = QCoreApplication::translate("SentenceList", "it is not a text file");
         return list;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        list.problem = QStringLiteral("it is not UTF-8 text");
+        list.problem = QCoreApplication::translate("SentenceList", "it is not UTF-8 text");
         return list;
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -29,14 +30,16 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.size() > MaxLength && visibleLength(line) > MaxLength) {
-            list.problem = QStringLiteral("line %1 is longer than %2 characters").arg(i + 1).arg(MaxLength);
+            list.problem = QCoreApplication::translate("SentenceList", "line %1 is longer than %2 characters")
+                               .arg(i + 1)
+                               .arg(MaxLength);
             list.sentences.clear();
             return list;
         }
         list.sentences.append(line);
     }
     if (list.sentences.isEmpty())
-        list.problem = QStringLiteral("it holds no sentence");
+        list.problem = QCoreApplication::translate("SentenceList", "it holds no sentence");
     return list;
 }
 
@@ -44,16 +47,16 @@ SentenceList SentenceList::read(const QString& path)
 {
     SentenceList list;
     if (!QFileInfo::exists(path)) {
-        list.problem = QStringLiteral("it is missing");
+        list.problem = QCoreApplication::translate("SentenceList", "it is missing");
         return list;
     }
     QByteArray bytes;
     if (const Result read = SafeFile::read(path, MaxFileBytes + 1, bytes); !read.ok) {
-        list.problem = QStringLiteral("it cannot be read: %1").arg(read.error);
+        list.problem = QCoreApplication::translate("SentenceList", "it cannot be read: %1").arg(read.error);
         return list;
     }
     if (bytes.size() > MaxFileBytes) {
-        list.problem = QStringLiteral("it is larger than 1 MiB");
+        list.problem = QCoreApplication::translate("SentenceList", "it is larger than 1 MiB");
         return list;
     }
     return parse(bytes);

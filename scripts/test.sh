@@ -21,10 +21,11 @@ ts=$(mktemp -d)
 for file in translations/tavrinel_*.ts; do
     [ "$file" = translations/tavrinel_en.ts ] && continue
     cp "$file" "$ts/"
-    /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none windows -ts "$ts/${file##*/}"
+    /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none windows rules -ts "$ts/${file##*/}"
     ! grep -q 'type="unfinished"' "$ts/${file##*/}" || { echo "texts left out of $file:" >&2;
         grep -B2 'type="unfinished"' "$ts/${file##*/}" >&2; exit 1; }
 done
+python3 tools/check-translations.py
 
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 

@@ -1,10 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
+#include "windows/FontDialog.h"
 #include "windows/OptionsWindow.h"
 #include "windows/Translations.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTranslator>
 #include <QtTest>
 
@@ -38,6 +48,10 @@ private slots:
         list.sentences = QStringList{"a"};
         options->showListState(list);
         QCOMPARE(childNamed<QLabel>(options, "listStateLabel")->text(), QStringLiteral("1 Satz in der Datei"));
+        // The file readers' reasons, shown inside those texts, are German too.
+        options->showListState(SentenceList::parse(QByteArray("caf\xe9\n")));
+        QCOMPARE(childNamed<QLabel>(options, "listStateLabel")->text(),
+            QStringLiteral("Nicht verwendet: sie ist kein UTF-8-Text."));
     }
 
     // Each language shipped is built into the program and translates the windows' texts.
@@ -48,7 +62,18 @@ private slots:
         QTest::newRow("German") << "de" << QStringLiteral("Übernehmen");
         QTest::newRow("French") << "fr" << QStringLiteral("Appliquer");
         QTest::newRow("Spanish") << "es" << QStringLiteral("Aplicar");
+        QTest::newRow("Italian") << "it" << QStringLiteral("Applica modifiche");
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << QStringLiteral("Aplicar alterações");
+        QTest::newRow("Dutch") << "nl" << QStringLiteral("Toepassen");
+        QTest::newRow("Polish") << "pl" << QStringLiteral("Zastosuj zmiany");
+        QTest::newRow("Russian") << "ru" << QStringLiteral("Применить");
+        QTest::newRow("Ukrainian") << "uk" << QStringLiteral("Застосувати");
+        QTest::newRow("Turkish") << "tr" << QStringLiteral("Uygula");
+        QTest::newRow("Japanese") << "ja" << QStringLiteral("変更を適用");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << QStringLiteral("应用更改");
     }
+    // Within each window, no two mnemonics of its buttons and labelled controls are the same
+    // letter in that language (Qt's own buttons included).
     void everyLanguageShipped()
     {
         QFETCH(QString, language);
@@ -57,6 +82,77 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/tavrinel/i18n/tavrinel_") + language));
         QCOMPARE(translator.translate("SettingsWindow", "Apply Changes"), applyChanges);
         QVERIFY(!translator.translate("OptionsWindow", "%n sentence(s) in the file", nullptr, 2).contains('('));
+
+        QTranslator qt;
+        const bool withQt = qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&translator);
+        if (withQt)
+            QCoreApplication::installTranslator(&qt);
+        {
+            WindowFixture f;
+            f.messenger.startUp();
+            f.messenger.preferences().showWindow();
+            FontDialog font;
+            for (QWidget* window :
+                std::initializer_list<QWidget*>{&f.window, f.messenger.preferences().window(), &font}) {
+                QStringList mnemonics;
+                const auto note = [&mnemonics](const QString& text) {
+                    const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+                    const qsizetype at = plain.indexOf(QLatin1Char('&'));
+                    if (at >= 0 && at + 1 < plain.size())
+                        mnemonics.append(plain.mid(at + 1, 1).toLower());
+                };
+                for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                    note(button->text());
+                for (const QLabel* label : window->findChildren<QLabel*>())
+                    if (label->buddy())
+                        note(label->text());
+                QVERIFY2(QSet<QString>(mnemonics.begin(), mnemonics.end()).size() == mnemonics.size(),
+                    qPrintable(window->objectName() + QLatin1String(": ") + mnemonics.join(QLatin1Char(' '))));
+            }
+        }
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The settings window's places are fixed: in each language every text there fits its control
+    // (where the test machine's fonts have its letters at all).
+    void settingsWindowTextsFit_data() { everyLanguageShipped_data(); }
+    void settingsWindowTextsFit()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/tavrinel/i18n/tavrinel_") + language));
+        QCoreApplication::installTranslator(&translator);
+        WindowFixture f;
+        f.messenger.startUp();
+        QStringList cut;
+        for (QWidget* control : f.window.findChildren<QWidget*>()) {
+            QString text;
+            int room = control->width();
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+                text = label->text();
+            else if (auto* box = qobject_cast<QGroupBox*>(control))
+                text = box->title(), room -= 16;
+            else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+                text = static_cast<QAbstractButton*>(control)->text(),
+                room -= control->style()->pixelMetric(QStyle::PM_IndicatorWidth)
+                    + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+            else if (auto* button = qobject_cast<QPushButton*>(control))
+                text = button->text(), room -= 6;
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                .replace(QStringLiteral("&&"), QStringLiteral("&"));
+            text = text.trimmed();
+            if (text.isEmpty()
+                || !std::all_of(text.begin(), text.end(), [&](QChar c) { return control->fontMetrics().inFont(c); }))
+                continue;
+            const int needed = control->fontMetrics().horizontalAdvance(text);
+            if (needed > room)
+                cut.append(QStringLiteral("%1 '%2' %3>%4").arg(control->objectName(), text).arg(needed).arg(room));
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
 

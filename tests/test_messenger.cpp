@@ -158,10 +158,11 @@ private slots:
         const QColor amber = f.badgeCaption()->palette().color(QPalette::WindowText);
         QCOMPARE(amber, QColor(176, 96, 0));
         QVERIFY(contrast(amber, f.messenger.badge()->palette().color(QPalette::Window)) >= 3.0);
-        QVERIFY(f.messenger.badge()->toolTip().contains(QStringLiteral("paused until 12:15")));
+        const QString until = QLocale().toString(QTime(12, 15), QLocale::ShortFormat);
+        QVERIFY(f.messenger.badge()->toolTip().contains(QStringLiteral("paused until ") + until));
         QCOMPARE(f.messenger.badge()->accessibleName(), QStringLiteral("Stop the flashes"));
         QCOMPARE(
-            f.messenger.badge()->accessibleDescription(), QStringLiteral("Tavrinel Messenger: paused until 12:15"));
+            f.messenger.badge()->accessibleDescription(), QStringLiteral("Tavrinel Messenger: paused until ") + until);
         f.scheduler().dueTick();
         QVERIFY(!f.bar().isVisible());
         // Its time comes: the next due tick flashes again.

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Badge</name>
@@ -24,17 +25,15 @@
     </message>
     <message>
         <source>Tavrinel Messenger: %1
-Click to %2, double-click for the settings</source>
+Click to stop, double-click for the settings</source>
         <translation>Tavrinel Messenger: %1
-Klicken, um %2; Doppelklick für die Einstellungen</translation>
+Klicken zum Stoppen, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
-        <source>stop</source>
-        <translation>zu stoppen</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>zu starten</translation>
+        <source>Tavrinel Messenger: %1
+Click to start, double-click for the settings</source>
+        <translation>Tavrinel Messenger: %1
+Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -175,8 +174,8 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
         <translation>Bitte geben Sie Ihre Autosuggestion ein</translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
-        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), und drücken Sie dann „Änderungen übernehmen“.</translation>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;), then press Apply Changes.</source>
+        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), und drücken Sie dann „Übernehmen“.</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
@@ -197,6 +196,45 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
     <message>
         <source>Messenger Launched</source>
         <translation>Messenger gestartet</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>pausiert bis %1</translation>
+    </message>
+    <message>
+        <source>paused while the screen is locked</source>
+        <translation>pausiert, solange der Bildschirm gesperrt ist</translation>
+    </message>
+    <message>
+        <source>paused over a full-screen window</source>
+        <translation>pausiert über einem Vollbildfenster</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is not %3; %4 is used.</source>
+        <translation>%1 ist „%2“, was nicht %3 ist; %4 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is neither true nor false; %3 is used.</source>
+        <translation>%1 ist „%2“, was weder true noch false ist; %3 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>a list of days such as mon,tue,wed</source>
+        <translation>eine Liste von Tagen wie mon,tue,wed</translation>
+    </message>
+    <message>
+        <source>The options file %1 could not be read (%2); the defaults are used.</source>
+        <translation>Die Optionsdatei %1 konnte nicht gelesen werden (%2); die Standardwerte werden verwendet.</translation>
+    </message>
+    <message>
+        <source>it is larger than an options file can be, so it was left as it is</source>
+        <translation>sie ist größer, als eine Optionsdatei sein kann, und blieb daher, wie sie ist</translation>
     </message>
 </context>
 <context>
@@ -292,7 +330,9 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
     <message numerus="yes">
         <source>%n sentence(s) in the file</source>
         <translation>
-            <numerusform>%n Satz in der Datei</numerusform><numerusform>%n Sätze in der Datei</numerusform></translation>
+            <numerusform>%n Satz in der Datei</numerusform>
+            <numerusform>%n Sätze in der Datei</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not used: %1.</source>
@@ -301,6 +341,18 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>shuffled</source>
+        <translation>gemischt</translation>
+    </message>
+    <message>
+        <source>Let the &amp;bar grow to hold the whole sentence</source>
+        <translation>Die Leiste wachsen lassen, &amp;bis der ganze Satz hineinpasst</translation>
+    </message>
+    <message>
+        <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
+        <translation>Sonst behält die Leiste ihre übliche Größe und schneidet ab, was nicht hineinpasst</translation>
     </message>
 </context>
 <context>
@@ -337,24 +389,85 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>The start-at-login entry %1 could not be %2: %3.</source>
-        <translation>Der Autostart-Eintrag %1 konnte nicht %2 werden: %3.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <translation>geschrieben</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>entfernt</translation>
-    </message>
-    <message>
-        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <source>Every option is described in the manual page: run &quot;man tavrinel-messenger&quot; in a terminal, or see &quot;Options&quot; in /usr/share/doc/tavrinel-messenger/README.md.</source>
         <translation>Jede Option ist in der Handbuchseite beschrieben: Führen Sie „man tavrinel-messenger“ in einem Terminal aus oder lesen Sie „Options“ in /usr/share/doc/tavrinel-messenger/README.md.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>
         <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be written: %2.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be removed: %2.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>something that is not a regular file is in the way</source>
+        <translation>etwas, das keine reguläre Datei ist, steht im Weg</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceFeed</name>
+    <message>
+        <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
+        <translation>Die Satzdatei %1 kann nicht verwendet werden: %2. Bis es wieder geht, wird der Satz aus dem Einstellungsfenster eingeblendet.</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceList</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters</source>
+        <translation>Zeile %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>it holds no sentence</source>
+        <translation>sie enthält keinen Satz</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>sie fehlt</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -448,7 +561,7 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
         <translation>Die Endzeit kann nicht vor der Startzeit liegen</translation>
     </message>
     <message>
-        <source>        There is no "HELP" 
+        <source>        There is no &quot;HELP&quot; 
     and there will never be.
 
 </source>
@@ -458,7 +571,7 @@ Klicken, um %2; Doppelklick für die Einstellungen</translation>
 </translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), bevor Sie „Übernehmen“ drücken.</translation>
     </message>
 </context>

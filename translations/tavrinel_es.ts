@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>Badge</name>
@@ -24,17 +25,15 @@
     </message>
     <message>
         <source>Tavrinel Messenger: %1
-Click to %2, double-click for the settings</source>
+Click to stop, double-click for the settings</source>
         <translation>Tavrinel Messenger: %1
-Haga clic para %2, doble clic para los ajustes</translation>
+Haga clic para detener, doble clic para los ajustes</translation>
     </message>
     <message>
-        <source>stop</source>
-        <translation>detener</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>iniciar</translation>
+        <source>Tavrinel Messenger: %1
+Click to start, double-click for the settings</source>
+        <translation>Tavrinel Messenger: %1
+Haga clic para iniciar, doble clic para los ajustes</translation>
     </message>
 </context>
 <context>
@@ -175,8 +174,8 @@ Haga clic para %2, doble clic para los ajustes</translation>
         <translation>Escriba su autosugestión</translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
-        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Durante»), y pulse «Aplicar».</translation>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;), then press Apply Changes.</source>
+        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Por»), y pulse «Aplicar».</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
@@ -197,6 +196,45 @@ Haga clic para %2, doble clic para los ajustes</translation>
     <message>
         <source>Messenger Launched</source>
         <translation>Messenger iniciado</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>en pausa hasta %1</translation>
+    </message>
+    <message>
+        <source>paused while the screen is locked</source>
+        <translation>en pausa mientras la pantalla está bloqueada</translation>
+    </message>
+    <message>
+        <source>paused over a full-screen window</source>
+        <translation>en pausa sobre una ventana a pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is not %3; %4 is used.</source>
+        <translation>%1 es «%2», que no es %3; se usa %4.</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno de %1</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is neither true nor false; %3 is used.</source>
+        <translation>%1 es «%2», que no es ni true ni false; se usa %3.</translation>
+    </message>
+    <message>
+        <source>a list of days such as mon,tue,wed</source>
+        <translation>una lista de días como mon,tue,wed</translation>
+    </message>
+    <message>
+        <source>The options file %1 could not be read (%2); the defaults are used.</source>
+        <translation>No se pudo leer el archivo de opciones %1 (%2); se usan los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>it is larger than an options file can be, so it was left as it is</source>
+        <translation>es más grande de lo que puede ser un archivo de opciones, así que se dejó como estaba</translation>
     </message>
 </context>
 <context>
@@ -292,7 +330,9 @@ Haga clic para %2, doble clic para los ajustes</translation>
     <message numerus="yes">
         <source>%n sentence(s) in the file</source>
         <translation>
-            <numerusform>%n frase en el archivo</numerusform><numerusform>%n frases en el archivo</numerusform></translation>
+            <numerusform>%n frase en el archivo</numerusform>
+            <numerusform>%n frases en el archivo</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not used: %1.</source>
@@ -301,6 +341,18 @@ Haga clic para %2, doble clic para los ajustes</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>shuffled</source>
+        <translation>mezcladas</translation>
+    </message>
+    <message>
+        <source>Let the &amp;bar grow to hold the whole sentence</source>
+        <translation>Agrandar la &amp;barra para que quepa toda la frase</translation>
+    </message>
+    <message>
+        <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
+        <translation>Si no, la barra mantiene su tamaño habitual y corta lo que no cabe</translation>
     </message>
 </context>
 <context>
@@ -337,24 +389,85 @@ Haga clic para %2, doble clic para los ajustes</translation>
         <translation>No se pudieron guardar las opciones en %1: %2.</translation>
     </message>
     <message>
-        <source>The start-at-login entry %1 could not be %2: %3.</source>
-        <translation>La entrada de inicio %1 no se pudo %2: %3.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <translation>escribir</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>eliminar</translation>
-    </message>
-    <message>
-        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <source>Every option is described in the manual page: run &quot;man tavrinel-messenger&quot; in a terminal, or see &quot;Options&quot; in /usr/share/doc/tavrinel-messenger/README.md.</source>
         <translation>Cada opción se describe en la página de manual: ejecute «man tavrinel-messenger» en un terminal, o vea «Options» en /usr/share/doc/tavrinel-messenger/README.md.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>
         <translation>No se guardó: %1.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be written: %2.</source>
+        <translation>No se pudo escribir la entrada de inicio de sesión %1: %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be removed: %2.</source>
+        <translation>No se pudo quitar la entrada de inicio de sesión %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>una carpeta con ese nombre estorba</translation>
+    </message>
+    <message>
+        <source>something that is not a regular file is in the way</source>
+        <translation>algo que no es un archivo normal estorba</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceFeed</name>
+    <message>
+        <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
+        <translation>El archivo de frases %1 no se puede usar: %2. Mientras tanto se muestra la frase de la ventana de ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceList</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters</source>
+        <translation>la línea %1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>it holds no sentence</source>
+        <translation>no contiene ninguna frase</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>ocupa más de 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -397,7 +510,7 @@ Haga clic para %2, doble clic para los ajustes</translation>
     </message>
     <message>
         <source>For </source>
-        <translation>Durante </translation>
+        <translation>Por </translation>
     </message>
     <message>
         <source>To</source>
@@ -448,7 +561,7 @@ Haga clic para %2, doble clic para los ajustes</translation>
         <translation>La hora de fin no puede ser anterior a la de inicio</translation>
     </message>
     <message>
-        <source>        There is no "HELP" 
+        <source>        There is no &quot;HELP&quot; 
     and there will never be.
 
 </source>
@@ -458,8 +571,8 @@ Haga clic para %2, doble clic para los ajustes</translation>
 </translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
-        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Durante») antes de pulsar «Aplicar».</translation>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
+        <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Por») antes de pulsar «Aplicar».</translation>
     </message>
 </context>
 <context>

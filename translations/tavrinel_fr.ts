@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>Badge</name>
@@ -24,17 +25,15 @@
     </message>
     <message>
         <source>Tavrinel Messenger: %1
-Click to %2, double-click for the settings</source>
+Click to stop, double-click for the settings</source>
         <translation>Tavrinel Messenger : %1
-Cliquer pour %2, double-cliquer pour les réglages</translation>
+Cliquer pour arrêter, double-cliquer pour les réglages</translation>
     </message>
     <message>
-        <source>stop</source>
-        <translation>arrêter</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>démarrer</translation>
+        <source>Tavrinel Messenger: %1
+Click to start, double-click for the settings</source>
+        <translation>Tavrinel Messenger : %1
+Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
 </context>
 <context>
@@ -164,19 +163,19 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>the interval or the display time is not chosen</source>
-        <translation>l'intervalle ou la durée d'affichage n'est pas choisi</translation>
+        <translation>l&apos;intervalle ou la durée d&apos;affichage n&apos;est pas choisi</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.</source>
-        <translation>Les réglages n'ont pas pu être enregistrés dans %1 : %2.</translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>Please enter your autosuggestion</source>
         <translation>Veuillez saisir votre autosuggestion</translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For"), then press Apply Changes.</source>
-        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pendant »), puis appuyez sur « Appliquer ».</translation>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;), then press Apply Changes.</source>
+        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pour »), puis appuyez sur « Appliquer ».</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
@@ -198,6 +197,45 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
         <source>Messenger Launched</source>
         <translation>Messenger lancé</translation>
     </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>en pause jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>paused while the screen is locked</source>
+        <translation>en pause tant que l&apos;écran est verrouillé</translation>
+    </message>
+    <message>
+        <source>paused over a full-screen window</source>
+        <translation>en pause sur une fenêtre plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is not %3; %4 is used.</source>
+        <translation>%1 vaut « %2 », qui n&apos;est pas %3 ; %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>une valeur parmi %1</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which is neither true nor false; %3 is used.</source>
+        <translation>%1 vaut « %2 », qui n&apos;est ni true ni false ; %3 est utilisé.</translation>
+    </message>
+    <message>
+        <source>a list of days such as mon,tue,wed</source>
+        <translation>une liste de jours comme mon,tue,wed</translation>
+    </message>
+    <message>
+        <source>The options file %1 could not be read (%2); the defaults are used.</source>
+        <translation>Le fichier d&apos;options %1 n&apos;a pas pu être lu (%2) ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>it is larger than an options file can be, so it was left as it is</source>
+        <translation>il est plus grand qu&apos;un fichier d&apos;options ne peut l&apos;être, il a donc été laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -215,7 +253,7 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Sentences from a &amp;list:</source>
-        <translation>Phrases d'une &amp;liste :</translation>
+        <translation>Phrases d&apos;une &amp;liste :</translation>
     </message>
     <message>
         <source>in turn</source>
@@ -239,7 +277,7 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>The order of the sentences from the list</source>
-        <translation>L'ordre des phrases de la liste</translation>
+        <translation>L&apos;ordre des phrases de la liste</translation>
     </message>
     <message>
         <source>Sentences file</source>
@@ -259,11 +297,11 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>the primary screen</source>
-        <translation>l'écran principal</translation>
+        <translation>l&apos;écran principal</translation>
     </message>
     <message>
         <source>the screen under the mouse pointer</source>
-        <translation>l'écran sous le pointeur de la souris</translation>
+        <translation>l&apos;écran sous le pointeur de la souris</translation>
     </message>
     <message>
         <source>every screen</source>
@@ -275,11 +313,11 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Start flashing at lo&amp;gin</source>
-        <translation>À l'ou&amp;verture de session, commencer les apparitions</translation>
+        <translation>À l&apos;ou&amp;verture de session, commencer les apparitions</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>À l'ouverture de session, le messenger démarre réduit et fait apparaître la phrase</translation>
+        <translation>À l&apos;ouverture de session, le messenger démarre réduit et fait apparaître la phrase</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -292,7 +330,9 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     <message numerus="yes">
         <source>%n sentence(s) in the file</source>
         <translation>
-            <numerusform>%n phrase dans le fichier</numerusform><numerusform>%n phrases dans le fichier</numerusform></translation>
+            <numerusform>%n phrase dans le fichier</numerusform>
+            <numerusform>%n phrases dans le fichier</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not used: %1.</source>
@@ -301,6 +341,18 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>shuffled</source>
+        <translation>mélangées</translation>
+    </message>
+    <message>
+        <source>Let the &amp;bar grow to hold the whole sentence</source>
+        <translation>Agrandir la &amp;barre pour contenir toute la phrase</translation>
+    </message>
+    <message>
+        <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
+        <translation>Sinon la barre garde sa taille habituelle et coupe ce qu&apos;elle ne peut contenir</translation>
     </message>
 </context>
 <context>
@@ -311,11 +363,11 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Pause for 1 hour</source>
-        <translation>Pause d'une heure</translation>
+        <translation>Pause d&apos;une heure</translation>
     </message>
     <message>
         <source>Pause until tomorrow</source>
-        <translation>Pause jusqu'à demain</translation>
+        <translation>Pause jusqu&apos;à demain</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -334,27 +386,88 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     <name>Preferences</name>
     <message>
         <source>The options could not be saved to %1: %2.</source>
-        <translation>Les options n'ont pas pu être enregistrées dans %1 : %2.</translation>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
     </message>
     <message>
-        <source>The start-at-login entry %1 could not be %2: %3.</source>
-        <translation>L'entrée de démarrage %1 n'a pas pu être %2 : %3.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <translation>écrite</translation>
-    </message>
-    <message>
-        <source>removed</source>
-        <translation>supprimée</translation>
-    </message>
-    <message>
-        <source>Every option is described in the manual page: run "man tavrinel-messenger" in a terminal, or see "Options" in /usr/share/doc/tavrinel-messenger/README.md.</source>
+        <source>Every option is described in the manual page: run &quot;man tavrinel-messenger&quot; in a terminal, or see &quot;Options&quot; in /usr/share/doc/tavrinel-messenger/README.md.</source>
         <translation>Chaque option est décrite dans la page de manuel : lancez « man tavrinel-messenger » dans un terminal, ou voyez « Options » dans /usr/share/doc/tavrinel-messenger/README.md.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>
         <translation>Non enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be written: %2.</source>
+        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être écrite : %2.</translation>
+    </message>
+    <message>
+        <source>The start-at-login entry %1 could not be removed: %2.</source>
+        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être supprimée : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>un dossier de ce nom est dans le chemin</translation>
+    </message>
+    <message>
+        <source>something that is not a regular file is in the way</source>
+        <translation>quelque chose qui n&apos;est pas un fichier ordinaire est dans le chemin</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceFeed</name>
+    <message>
+        <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
+        <translation>Le fichier de phrases %1 ne peut pas être utilisé : %2. La phrase de la fenêtre des réglages apparaît en attendant.</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceList</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters</source>
+        <translation>la ligne %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>it holds no sentence</source>
+        <translation>il ne contient aucune phrase</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>il est absent</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>il dépasse 1 Mio</translation>
     </message>
 </context>
 <context>
@@ -397,7 +510,7 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>For </source>
-        <translation>Pendant </translation>
+        <translation>Pour </translation>
     </message>
     <message>
         <source>To</source>
@@ -445,21 +558,21 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Ending time can not be earlier than start time</source>
-        <translation>L'heure de fin ne peut pas précéder l'heure de début</translation>
+        <translation>L&apos;heure de fin ne peut pas précéder l&apos;heure de début</translation>
     </message>
     <message>
-        <source>        There is no "HELP" 
+        <source>        There is no &quot;HELP&quot; 
     and there will never be.
 
 </source>
-        <translation>        Il n'y a pas d'« AIDE » 
-    et il n'y en aura jamais.
+        <translation>        Il n&apos;y a pas d&apos;« AIDE » 
+    et il n&apos;y en aura jamais.
 
 </translation>
     </message>
     <message>
-        <source>Please choose how often the message shows ("Show every") and for how long ("For") before you press Apply Changes.</source>
-        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pendant ») avant d'appuyer sur « Appliquer ».</translation>
+        <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
+        <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pour ») avant d&apos;appuyer sur « Appliquer ».</translation>
     </message>
 </context>
 <context>
@@ -474,7 +587,7 @@ Cliquer pour %2, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation>Démarrer à l'ouverture de session</translation>
+        <translation>Démarrer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Quit</source>

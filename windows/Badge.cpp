@@ -116,8 +116,9 @@ void Badge::describe()
     const QString state = !m_running ? tr("stopped") : m_pauseText.isEmpty() ? tr("running") : m_pauseText;
     setAccessibleName(m_running ? tr("Stop the flashes") : tr("Start the flashes"));
     setAccessibleDescription(tr("Tavrinel Messenger: %1").arg(state));
-    setToolTip(tr("Tavrinel Messenger: %1\nClick to %2, double-click for the settings")
-                   .arg(state, m_running ? tr("stop") : tr("start")));
+    setToolTip((m_running ? tr("Tavrinel Messenger: %1\nClick to stop, double-click for the settings")
+                          : tr("Tavrinel Messenger: %1\nClick to start, double-click for the settings"))
+                   .arg(state));
     m_caption->setAccessibleName(m_caption->text().trimmed());
 }
 

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const Clock& clock, RandomSource& random,
@@ -133,14 +134,35 @@ void Messenger::applyOptions(const Options& options)
     m_scheduler.setDays(options.days);
     m_scheduler.replan();
     m_bars->setShowOn(options.showOn);
+    m_bar->setFitToText(options.barFit);
     m_sentences.setOptions(options);
 }
 
 void Messenger::showPause()
 {
     if (m_badge)
-        m_badge->setPausedLook(m_running ? m_pause.text() : QString());
+        m_badge->setPausedLook(m_running ? pauseDescription() : QString());
     emit stateChanged();
+}
+
+QString Messenger::pauseDescription() const
+{
+    const QLocale locale;
+    switch (m_pause.reason()) {
+    case PauseReason::Request: {
+        const QDateTime until = m_pause.until();
+        if (until.date() == m_clock.today())
+            return tr("paused until %1").arg(locale.toString(until.time(), QLocale::ShortFormat));
+        return tr("paused until %1").arg(locale.toString(until, QLocale::ShortFormat));
+    }
+    case PauseReason::Locked:
+        return tr("paused while the screen is locked");
+    case PauseReason::FullScreen:
+        return tr("paused over a full-screen window");
+    case PauseReason::None:
+        break;
+    }
+    return {};
 }
 
 MessengerStatus Messenger::status() const

@@ -73,6 +73,8 @@ public:
     MessageBar& messageBar() { return *m_bar; }
     MessageBarGroup& messageBars() { return *m_bars; }
     PauseState& pause() { return m_pause; }
+    // The pause in the user's language, for the badge and the tray; empty when not paused.
+    QString pauseDescription() const;
     PauseMenu& pauseMenu() { return m_pauseMenu; }
     Preferences& preferences() { return m_preferences; }
     SentenceFeed& sentences() { return m_sentences; }

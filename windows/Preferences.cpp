@@ -71,9 +71,9 @@ void Preferences::setStartAtLogin(bool on)
     // The entry on disk is the state, whatever happened.
     emit startAtLoginChanged(startsAtLogin());
     if (!result.ok)
-        emit problem(
-            tr("The start-at-login entry %1 could not be %2: %3.")
-                .arg(QDir::toNativeSeparators(m_autostartPath), on ? tr("written") : tr("removed"), result.error));
+        emit problem((on ? tr("The start-at-login entry %1 could not be written: %2.")
+                         : tr("The start-at-login entry %1 could not be removed: %2."))
+                         .arg(QDir::toNativeSeparators(m_autostartPath), result.error));
 }
 
 void Preferences::showHelp()

@@ -6,6 +6,7 @@
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "Translations.h"
 #include "Version.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
@@ -82,6 +83,9 @@ SettingsWindow::SettingsWindow(const ChoiceTables& tables, RandomSource& random)
     setFixedSize(InnerWidth, InnerHeight);
     setFont(sansFont(8.25));
     buildControls();
+    // Its places are fixed; a longer translation is set smaller rather than cut.
+    if (windowsAreTranslated())
+        shrinkTextsToFit(this);
 
     connect(m_toHourList, &QComboBox::currentIndexChanged, this, &SettingsWindow::checkEndTime);
     connect(m_startStopButton, &QPushButton::clicked, this, &SettingsWindow::startStopClicked);
