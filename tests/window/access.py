@@ -4,7 +4,9 @@
 """Reads the program's accessibility tree over AT-SPI, as a screen reader does, and fails on a
 window that is not a window, a control that takes the focus without a name (or with stray
 blanks), a list without a label or a description, or a badge that is not a button one can press.
-Usage: access.py [--badge] WINDOW-NAME...   (each must be showing; --badge: the badge too)"""
+Usage: access.py [--badge[=STOP|START]] [--expect=NAME]... WINDOW-NAME...
+(each window must be showing; --badge: the badge too, named as given; --expect: a control of
+those windows named NAME must be there, as in another language)"""
 import sys
 import time
 
@@ -29,8 +31,21 @@ def walk(node, inside_list=False):
 
 
 def main():
-    badge_wanted = "--badge" in sys.argv[1:]
-    wanted = [a for a in sys.argv[1:] if a != "--badge"]
+    args = sys.argv[1:]
+    badge_names = ("Stop the flashes", "Start the flashes")
+    badge_wanted = False
+    expected = set()
+    wanted = []
+    for a in args:
+        if a == "--badge":
+            badge_wanted = True
+        elif a.startswith("--badge="):
+            badge_wanted = True
+            badge_names = tuple(a[len("--badge="):].split("|"))
+        elif a.startswith("--expect="):
+            expected.add(a[len("--expect="):])
+        else:
+            wanted.append(a)
     deadline = time.time() + 20
     app = find_app(deadline)
     if app is None:
@@ -55,6 +70,7 @@ def main():
             if not states.contains(pyatspi.STATE_FOCUSABLE) or not states.contains(pyatspi.STATE_SHOWING):
                 continue
             label = node.name or ""
+            expected.discard(label)
             what = f"{name}: {node.getRoleName()} {label!r}"
             if not label:
                 problems.append(f"{what} has no name")
@@ -65,7 +81,7 @@ def main():
                 if not labelled and not node.description:
                     problems.append(f"{what} is named only by its value: no label, no description")
     if badge_wanted:
-        badges = [c for c in app if c is not None and c.name in ("Stop the flashes", "Start the flashes")]
+        badges = [c for c in app if c is not None and c.name in badge_names]
         if not badges:
             problems.append("no badge named for what a press does")
         for badge in badges:
@@ -74,9 +90,11 @@ def main():
             actions = badge.queryAction()
             if not any(actions.getName(i).lower() == "press" for i in range(actions.nActions)):
                 problems.append("the badge has no press action")
-            if "Tavrinel Messenger:" not in (badge.description or ""):
+            if not (badge.description or "").startswith("Tavrinel Messenger"):
                 problems.append(f"the badge does not say its state: {badge.description!r}")
             found["badge"] = badge
+    for name in sorted(expected):
+        problems.append(f"no control named {name!r}")
     for p in problems:
         print("FAIL:", p)
     if problems:

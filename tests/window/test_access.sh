@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view: the accessibility tree read over AT-SPI (at-spi2-core, python3-pyatspi)
 # on a session bus of its own, of the settings window, the options window, the font dialog and
-# the badge; every control that takes the focus has a name.
+# the badge; every control that takes the focus has a name; and again in German, named in German.
 # Usage: test_access.sh PROGRAM   (under dbus-run-session)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -14,6 +14,7 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_LINUX_A
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME"
 "$program" & TEST_PIDS+=($!)
+first=$!
 wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
 form=$(viewable_named "$SETTINGS_TITLE")
 xdotool windowactivate --sync "$form" key alt+o
@@ -26,4 +27,24 @@ xdotool windowactivate --sync "$form"
 xdotool mousemove --window "$form" $((54 + 312 + 36)) $((96 + 48 + 8)) click 1
 wait_for 20 has_viewable_named "Font" || fail "the font dialog did not open"
 /usr/bin/python3 "$here/access.py" "Font" || fail "the font dialog's tree above"
-echo "accessibility test passed"
+kill "$first"
+program_gone() { ! kill -0 "$first" 2>/dev/null && ! has_viewable_named "$SETTINGS_TITLE"; }
+wait_for 20 program_gone || fail "the program did not end"
+
+# In German: the same tree, named in German, while the settings file Start wrote stays English.
+# (xdotool matches names byte by byte: the dash in the title is three bytes.)
+rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME"
+LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$program" & TEST_PIDS+=($!)
+wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed in German"
+form=$(viewable_named "$SETTINGS_TITLE")
+xdotool windowactivate --sync "$form" key alt+o
+wait_for 20 has_viewable_named "Tavrinel Messenger .* Optionen" || fail "the options window did not open in German"
+LANG=de_DE.UTF-8 "$program" --start >/dev/null || fail "--start failed"
+wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
+/usr/bin/python3 "$here/access.py" "--badge=Die Einblendungen stoppen|Die Einblendungen starten" \
+    --expect=Übernehmen --expect=Stopp "--expect=Über Vollbildfenstern pausieren" \
+    "$SETTINGS_TITLE" "Tavrinel Messenger – Optionen" || fail "the German tree above"
+printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/english"
+cmp -s "$XDG_CONFIG_HOME/tavrinel.txt" "$work/english" ||
+    fail "the settings file written in German differs: $(od -c "$XDG_CONFIG_HOME/tavrinel.txt" | head -5)"
+echo "accessibility test passed, in English and in German"
