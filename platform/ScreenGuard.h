@@ -12,9 +12,8 @@ class ScreenGuard : public QObject {
 public:
     using QObject::QObject;
     // A due tick asks ahead and the flash's start reads the answers, which are in by then: the
-    // program does not sleep on the display for them. Both steps may be left out.
+    // program does not sleep on the display for them. It may be left out.
     virtual void askAhead() { }
-    virtual void askFurther() { }
     virtual bool screenLocked(const QRect& screen) = 0;
     virtual bool fullScreenInFront(const QRect& screen) = 0;
 };

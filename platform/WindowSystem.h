@@ -28,6 +28,11 @@ void sync();
 // visible. False where the window system cannot; show() and hide() are then for the caller.
 bool setMapped(QWindow* window, bool mapped);
 
+// Asks the display to tell a window of ours that is never managed, never takes input and is
+// mapped by setMapped() only of its exposures alone: no map, unmap or configure notifications,
+// each of which would wake the program twice a flash for nothing.
+void onlyExposures(QWindow* window);
+
 // Where the pointer is now, in the virtual desktop's device-independent pixels. Asked of the
 // display: Qt's own answer can be the place of the last event it saw, which under XWayland may
 // lag far behind.

@@ -15,6 +15,8 @@ void flush() { }
 
 void sync() { }
 
+void onlyExposures(QWindow*) { }
+
 bool setMapped(QWindow*, bool)
 {
     return false;

@@ -47,6 +47,16 @@ bool setMapped(QWindow* window, bool mapped)
     return true;
 }
 
+void onlyExposures(QWindow* window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window)
+        return;
+    const quint32 mask = XCB_EVENT_MASK_EXPOSURE;
+    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window->winId()), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
 QPoint pointerPosition()
 {
     xcb_connection_t* connection = qtConnection();

@@ -5,6 +5,7 @@
 #include "SessionScreenSaver.h"
 #include "X11Connection.h"
 
+#include <algorithm>
 #include <vector>
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
@@ -36,17 +37,22 @@ X11ScreenGuard::~X11ScreenGuard()
 
 void X11ScreenGuard::discardPending()
 {
-    if (m_asked == Asked::SaverAndTree) {
-        if (m_saverAsked)
-            xcb_discard_reply(m_connection, m_saverCookie.sequence);
-        xcb_discard_reply(m_connection, m_treeCookie.sequence);
-    } else if (m_asked == Asked::Windows) {
-        for (std::size_t i = 0; i < m_children.size(); ++i) {
-            xcb_discard_reply(m_connection, m_attributes[i].sequence);
-            xcb_discard_reply(m_connection, m_geometries[i].sequence);
-        }
+    if (!m_asked)
+        return;
+    if (m_saverAsked)
+        xcb_discard_reply(m_connection, m_saverCookie.sequence);
+    xcb_discard_reply(m_connection, m_treeCookie.sequence);
+    for (const WindowQuestions& asked : m_windows) {
+        xcb_discard_reply(m_connection, asked.attributes.sequence);
+        xcb_discard_reply(m_connection, asked.geometry.sequence);
     }
-    m_asked = Asked::Nothing;
+    m_windows.clear();
+    m_asked = false;
+}
+
+X11ScreenGuard::WindowQuestions X11ScreenGuard::askWindow(xcb_window_t window)
+{
+    return {window, xcb_get_window_attributes(m_connection, window), xcb_get_geometry(m_connection, window)};
 }
 
 void X11ScreenGuard::askAhead()
@@ -57,32 +63,12 @@ void X11ScreenGuard::askAhead()
     if (m_saverAsked)
         m_saverCookie = xcb_screensaver_query_info(m_connection, m_root);
     m_treeCookie = xcb_query_tree(m_connection, m_root);
+    // The top-level windows seldom change between flashes: those of the last look are asked of
+    // at once, so that all the answers are in by the flash's start.
+    for (xcb_window_t child : m_children)
+        m_windows.push_back(askWindow(child));
     xcb_flush(m_connection);
-    m_asked = Asked::SaverAndTree;
-}
-
-void X11ScreenGuard::askFurther()
-{
-    if (m_asked != Asked::SaverAndTree)
-        return;
-    const auto saver
-        = reply(m_saverAsked ? xcb_screensaver_query_info_reply(m_connection, m_saverCookie, nullptr) : nullptr);
-    m_saverOn = saver && saver->state == XCB_SCREENSAVER_STATE_ON;
-    const auto tree = reply(xcb_query_tree_reply(m_connection, m_treeCookie, nullptr));
-    m_children.clear();
-    m_attributes.clear();
-    m_geometries.clear();
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        m_children.assign(children, children + xcb_query_tree_children_length(tree.get()));
-    }
-    // All asked at once, then all answers read: one wait however many windows there are.
-    for (xcb_window_t child : m_children) {
-        m_attributes.push_back(xcb_get_window_attributes(m_connection, child));
-        m_geometries.push_back(xcb_get_geometry(m_connection, child));
-    }
-    xcb_flush(m_connection);
-    m_asked = Asked::Windows;
+    m_asked = true;
 }
 
 bool X11ScreenGuard::screenLocked(const QRect& screen)
@@ -92,11 +78,29 @@ bool X11ScreenGuard::screenLocked(const QRect& screen)
         return true;
     }
     // Whatever was not asked ahead is asked now.
-    if (m_asked == Asked::Nothing)
+    if (!m_asked)
         askAhead();
-    askFurther();
-    m_asked = Asked::Nothing;
-    return coveredByAnotherProgram(screen) || m_saverOn;
+    m_asked = false;
+    const auto saver
+        = reply(m_saverAsked ? xcb_screensaver_query_info_reply(m_connection, m_saverCookie, nullptr) : nullptr);
+    m_saverOn = saver && saver->state == XCB_SCREENSAVER_STATE_ON;
+    const auto tree = reply(xcb_query_tree_reply(m_connection, m_treeCookie, nullptr));
+    m_children.clear();
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        m_children.assign(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    // Windows new since the last look are asked of now, all at once.
+    std::vector<WindowQuestions> asked = std::move(m_windows);
+    m_windows.clear();
+    const std::size_t askedAhead = asked.size();
+    for (xcb_window_t child : m_children) {
+        if (std::none_of(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(askedAhead),
+                [child](const WindowQuestions& a) { return a.window == child; }))
+            asked.push_back(askWindow(child));
+    }
+    const bool covered = coveredByAnotherProgram(screen, asked);
+    return covered || m_saverOn;
 }
 
 bool X11ScreenGuard::ours(quint32 window) const
@@ -104,13 +108,15 @@ bool X11ScreenGuard::ours(quint32 window) const
     return (window & ~m_ownMask) == m_ownBase;
 }
 
-bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen)
+bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen, const std::vector<WindowQuestions>& asked)
 {
     bool covered = false;
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
-        const auto attribute = reply(xcb_get_window_attributes_reply(m_connection, m_attributes[i], nullptr));
-        const auto geometry = reply(xcb_get_geometry_reply(m_connection, m_geometries[i], nullptr));
-        if (covered || !attribute || !geometry || ours(m_children[i]))
+    for (const WindowQuestions& window : asked) {
+        // Every answer is read, so none is left waiting on the connection.
+        const auto attribute = reply(xcb_get_window_attributes_reply(m_connection, window.attributes, nullptr));
+        const auto geometry = reply(xcb_get_geometry_reply(m_connection, window.geometry, nullptr));
+        if (covered || !attribute || !geometry || ours(window.window)
+            || std::find(m_children.begin(), m_children.end(), window.window) == m_children.end())
             continue;
         if (!attribute->override_redirect || attribute->map_state != XCB_MAP_STATE_VIEWABLE
             || attribute->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)

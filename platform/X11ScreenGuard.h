@@ -22,13 +22,20 @@ public:
     ~X11ScreenGuard() override;
 
     void askAhead() override;
-    void askFurther() override;
     bool screenLocked(const QRect& screen) override;
     bool fullScreenInFront(const QRect& screen) override;
 
 private:
+    // What is asked of one top-level window.
+    struct WindowQuestions {
+        xcb_window_t window;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+    };
+
     X11ScreenGuard(xcb_connection_t* connection, quint32 ownBase, quint32 ownMask);
-    bool coveredByAnotherProgram(const QRect& screen);
+    bool coveredByAnotherProgram(const QRect& screen, const std::vector<WindowQuestions>& asked);
+    WindowQuestions askWindow(xcb_window_t window);
     void discardPending();
     bool ours(quint32 window) const;
 
@@ -38,13 +45,12 @@ private:
     quint32 m_root;
     SessionScreenSaver* m_sessionSaver;
     // The questions asked ahead and not yet answered.
-    enum class Asked { Nothing, SaverAndTree, Windows };
-    Asked m_asked = Asked::Nothing;
+    bool m_asked = false;
     bool m_saverAsked = false;
     bool m_saverOn = false;
     xcb_screensaver_query_info_cookie_t m_saverCookie{};
     xcb_query_tree_cookie_t m_treeCookie{};
+    std::vector<WindowQuestions> m_windows;
+    // The top-level windows at the last look.
     std::vector<xcb_window_t> m_children;
-    std::vector<xcb_get_window_attributes_cookie_t> m_attributes;
-    std::vector<xcb_get_geometry_cookie_t> m_geometries;
 };

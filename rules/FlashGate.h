@@ -17,8 +17,6 @@ public:
     virtual bool decidePauseAtDueTick() = 0;
     // The flash is about to start; chooses what it shows.
     virtual void flashBegins() { }
-    // The flash shows in a couple of milliseconds: time to ask what the next decision needs.
-    virtual void showComing() { }
     // Decides, and notes, whether the screen calls the flash off (a locked screen, a full-screen
     // window).
     virtual bool decidePauseAtShow() = 0;

@@ -97,6 +97,14 @@ void FlashPacer::flash(int displayMs)
     // Refreshes seen before tell which one comes next; ask for it directly, at least half a frame
     // and a margin ahead, so that it is not answered at once as a refresh already counted.
     const quint64 next = nextRefresh();
+    // A steady clock whose refreshes were seen lately foretells that one as well as it would
+    // answer for it: no question, one wake-up less a flash.
+    if (next && m_refreshClock->isSteady() && canForetellStart(next)) {
+        if (const qint64 startUs = foretoldUs(next)) {
+            startAt(next, startUs);
+            return;
+        }
+    }
     m_askedAhead = next != 0;
     m_reasks = 0;
     ask(next);
@@ -206,12 +214,7 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
             return;
         }
         m_patience.stop();
-        m_anchorCount = count;
-        m_anchorUs = refreshUs;
-        m_state = State::ShowSoon;
-        m_margin.start(msUntilAfter(refreshUs));
-        if (m_prepareShowCheck)
-            m_prepareShowCheck();
+        startAt(count, refreshUs);
     } else if (m_state == State::AwaitingEnd) {
         if (count < m_endCount) {
             ask(m_endCount);
@@ -222,6 +225,23 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
         m_state = State::HideSoon;
         m_margin.start(msUntilAfter(refreshUs));
     }
+}
+
+bool FlashPacer::canForetellStart(quint64 count) const
+{
+    // The period is known to the answers' jitter over the span of refreshes it was measured on;
+    // foretold that many refreshes again ahead, its error must stay well within the margin.
+    const Refresh& last = m_recent.back();
+    return m_refreshClock->nowUs() - last.timeUs <= ForetellStartUs && count > last.count
+        && (count - last.count) * ForetellSpanShare <= last.count - m_baselineCount;
+}
+
+void FlashPacer::startAt(quint64 count, qint64 refreshUs)
+{
+    m_anchorCount = count;
+    m_anchorUs = refreshUs;
+    m_state = State::ShowSoon;
+    m_margin.start(msUntilAfter(refreshUs));
 }
 
 void FlashPacer::clockStalled()

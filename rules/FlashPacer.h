@@ -33,6 +33,11 @@ public:
     static constexpr int MaxReasks = 3;
     // A refresh this far from where the earlier ones put it means they moved.
     static constexpr qint64 PhaseToleranceUs = 1500;
+    // The start of a flash is foretold, not asked for, while the last refresh seen is this
+    // recent and at most this share of the span the period was measured on ago; otherwise it
+    // is asked for, which lengthens the span and keeps the foretelling true.
+    static constexpr qint64 ForetellStartUs = 20'000'000;
+    static constexpr quint64 ForetellSpanShare = 4;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 
@@ -42,13 +47,8 @@ public:
     // Null: timers only.
     void setRefreshClock(RefreshClock* clock);
 
-    // Asked just before the bar shows; false calls the flash off. `prepare` runs when the start's
-    // refresh is known, a couple of milliseconds before: time to ask what the check needs.
-    void setShowCheck(std::function<bool()> check, std::function<void()> prepare = {})
-    {
-        m_showCheck = std::move(check);
-        m_prepareShowCheck = std::move(prepare);
-    }
+    // Asked just before the bar shows; false calls the flash off.
+    void setShowCheck(std::function<bool()> check) { m_showCheck = std::move(check); }
 
     // Measures the refresh period ahead of the first flash (a few refreshes' answers), so that
     // this one too counts in the period the clock confirms rather than the screen's reported rate.
@@ -79,6 +79,8 @@ private:
     bool measured(quint64 count, qint64 timeUs);
     void ask(quint64 count);
     void show();
+    bool canForetellStart(quint64 count) const;
+    void startAt(quint64 count, qint64 refreshUs);
     void clockStalled();
     void noteRefresh(quint64 count, qint64 timeUs);
     qint64 foretoldUs(quint64 count) const;
@@ -117,5 +119,4 @@ private:
     QTimer m_patience;
     QTimer m_safety;
     std::function<bool()> m_showCheck;
-    std::function<void()> m_prepareShowCheck;
 };

@@ -15,11 +15,7 @@ Scheduler::Scheduler(const AppliedSettings& settings, const ChoiceTables& tables
     , m_tables(tables)
     , m_wallClock(clock)
 {
-    m_pacer.setShowCheck([this] { return !m_gate || !m_gate->decidePauseAtShow(); },
-        [this] {
-            if (m_gate)
-                m_gate->showComing();
-        });
+    m_pacer.setShowCheck([this] { return !m_gate || !m_gate->decidePauseAtShow(); });
     // A precise timer keeps the 910 ms phase; the ticks are counted from a monotonic clock, so
     // the due ticks do not drift however long the program sleeps.
     m_dueTimer.setObjectName(QStringLiteral("dueTimer"));

@@ -231,7 +231,7 @@ private slots:
         };
         flash(1000);
         QCOMPARE(f.pacer.frames(), 3); // the screen's rate unknown: 60 Hz at first
-        flash(2000);
+        flash(5000); // 28 s on: asked for again
         QCOMPARE(f.pacer.frames(), 7);
         QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
     }
@@ -262,19 +262,74 @@ private slots:
             }
             QTRY_VERIFY(!f.display.visible);
         };
-        for (quint64 start : {100, 200, 300, 400})
+        for (quint64 start : {1500, 3000, 4500, 6000}) // 25 s apart: each start asked for
             flash(start);
         QVERIFY(!endAsked); // foretold by then
         origin -= 5000;
-        flash(500);
+        flash(7500);
         QVERIFY(endAsked);
         QCOMPARE(f.pacer.frames(), 6);
         // A clock whose refreshes wait for the compositor's drawing is always asked.
         f.clock.steady = false;
-        for (quint64 start : {600, 700, 800}) {
+        for (quint64 start : {7600, 7700, 7800}) {
             flash(start);
             QVERIFY(endAsked);
         }
+    }
+
+    // Refreshes seen lately foretell the start too: no question asked, the bar shown a margin after
+    // the foretold refresh and hidden its frames later. Seen too long ago, or too long ago for the
+    // span the period was measured on, the start is asked for.
+    void aRecentClockForetellsTheStart()
+    {
+        Fixture f;
+        const qint64 origin = f.clock.now;
+        const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
+        const auto askedFlash = [&](quint64 start) {
+            f.clock.now = at(start - 1) + 1000;
+            f.pacer.flash(50);
+            if (f.clock.requests.last() == 0)
+                f.clock.answer(start - 1, f.clock.now);
+            QCOMPARE(f.clock.requests.last(), start);
+            f.clock.now = at(start);
+            f.clock.answer(start, f.clock.now);
+            QTRY_VERIFY(f.display.visible);
+            f.pacer.drawn();
+            if (f.clock.requests.last() != start) {
+                f.clock.now = at(f.clock.requests.last());
+                f.clock.answer(f.clock.requests.last(), f.clock.now);
+            }
+            QTRY_VERIFY(!f.display.visible);
+        };
+        // 16.7 s apart: a span of 2,000 refreshes.
+        for (quint64 start : {100, 1100, 2100})
+            askedFlash(start);
+        const qsizetype asked = f.clock.requests.size();
+        // 5 s after the last refresh seen: the start is foretold, and so is the end.
+        const quint64 start = 2400;
+        f.clock.now = at(start - 1) + 1000;
+        QElapsedTimer since;
+        since.start();
+        f.pacer.flash(50);
+        QCOMPARE(f.clock.requests.size(), asked);
+        QVERIFY(f.pacer.isFlashing());
+        QTest::qWait(10); // its refresh is 15.7 ms away
+        QVERIFY(!f.display.visible);
+        QTRY_VERIFY(f.display.visible);
+        QVERIFY(since.elapsed() >= 15 + FlashPacer::MarginMs);
+        f.clock.now = at(start) + 3000;
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 3);
+        QTRY_VERIFY(!f.display.visible);
+        QCOMPARE(f.clock.requests.size(), asked);
+        QVERIFY(f.pacer.lastFlashOnClock());
+        // 16.7 s after the last refresh seen, more than a quarter of the span: asked for.
+        askedFlash(3100);
+        // 25 s without a refresh seen: asked for, however long the span.
+        f.clock.now = at(3103 + 1500) + 1000;
+        f.pacer.flash(50);
+        QCOMPARE(f.clock.requests.last(), quint64(3103 + 1501));
+        f.pacer.hideNow();
     }
 
     void anAnswerBeforeItsRefreshWaitsForIt()
@@ -284,7 +339,7 @@ private slots:
         Fixture f;
         const qint64 origin = f.clock.now;
         const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
-        for (quint64 start : {100, 200, 300}) {
+        for (quint64 start : {100, 1600, 3100}) { // 25 s apart: each start asked for
             f.clock.now = at(start - 1) + 3000;
             f.pacer.flash(10);
             if (f.clock.requests.last() == 0)
@@ -295,7 +350,7 @@ private slots:
             QTRY_VERIFY(f.display.visible);
             f.clock.now = at(start) + 12000; // drawn late in the frame: 4.7 ms before the next
             f.pacer.drawn();
-            if (start < 300) {
+            if (start < 3100) {
                 QCOMPARE(f.clock.requests.last(), start + 1);
                 f.clock.answer(start + 1, f.clock.now); // at once: the counter already rounds up
             } else {
@@ -341,17 +396,15 @@ private slots:
         Fixture f;
         QStringList calls;
         bool allowed = false;
-        f.pacer.setShowCheck(
-            [&] {
-                calls << "check";
-                return allowed;
-            },
-            [&] { calls << "prepare"; });
+        f.pacer.setShowCheck([&] {
+            calls << "check";
+            return allowed;
+        });
         f.pacer.flash(10);
         QVERIFY(calls.isEmpty());
         f.startOnRefresh(101);
-        QCOMPARE(calls, QStringList{"prepare"});
-        QTRY_COMPARE(calls, (QStringList{"prepare", "check"}));
+        QVERIFY(calls.isEmpty()); // asked just before the show, not at the refresh
+        QTRY_COMPARE(calls, QStringList{"check"});
         QVERIFY(!f.display.visible);
         QCOMPARE(f.display.shows, 0);
         QVERIFY(!f.pacer.isFlashing());

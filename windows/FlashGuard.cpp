@@ -44,12 +44,6 @@ void FlashGuard::flashBegins()
         m_bar.setText(sentence);
 }
 
-void FlashGuard::showComing()
-{
-    if (m_guard)
-        m_guard->askFurther();
-}
-
 bool FlashGuard::decidePauseAtShow()
 {
     PauseReason reason = PauseReason::None;

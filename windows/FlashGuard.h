@@ -30,7 +30,6 @@ public:
     void dueTickBegins() override;
     bool decidePauseAtDueTick() override;
     void flashBegins() override;
-    void showComing() override;
     bool decidePauseAtShow() override;
     bool maySleepThroughDueTicks() const override;
     QDateTime pausedUntil() const override;

@@ -194,6 +194,11 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event)
     m_awaitingScreen = false;
     static_cast<QObject*>(watched)->event(event);
     WindowSystem::sync();
+    // Once Qt has seen it mapped, its exposures are all it needs to hear of.
+    if (!m_onlyExposures) {
+        WindowSystem::onlyExposures(windowHandle());
+        m_onlyExposures = true;
+    }
     emit drawn();
     return true;
 }

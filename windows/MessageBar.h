@@ -71,4 +71,5 @@ private:
     QPointer<QScreen> m_targetScreen;
     bool m_awaitingScreen = false;
     bool m_fit = false;
+    bool m_onlyExposures = false;
 };
