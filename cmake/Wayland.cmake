@@ -56,6 +56,13 @@ enable_language(C)
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated/wayland)
 file(MAKE_DIRECTORY ${generated})
 set(protocol_sources "")
+set(test_protocols "")
+# KWin's fake input, for the tests' pointer and keys on KWin (Debian's plasma-wayland-protocols).
+find_package(PlasmaWaylandProtocols QUIET)
+if(PlasmaWaylandProtocols_FOUND AND EXISTS "${PLASMA_WAYLAND_PROTOCOLS_DIR}/fake-input.xml")
+    list(APPEND test_protocols "kde-fake-input|${PLASMA_WAYLAND_PROTOCOLS_DIR}/fake-input.xml")
+    set(TAVRINEL_HAVE_KDE_FAKE_INPUT ON)
+endif()
 foreach(pair
         "xdg-shell|${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml"
         "presentation-time|${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml"
@@ -63,7 +70,8 @@ foreach(pair
         "wlr-layer-shell|${TAVRINEL_LAYER_SHELL_XML}"
         # For the tests' observer and pointer only.
         "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml"
-        "wlr-virtual-pointer|${TAVRINEL_LAYER_SHELL_DIR}/wlr-virtual-pointer-unstable-v1.xml")
+        "wlr-virtual-pointer|${TAVRINEL_LAYER_SHELL_DIR}/wlr-virtual-pointer-unstable-v1.xml"
+        ${test_protocols})
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 name)
     list(GET pair 1 xml)

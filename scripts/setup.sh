@@ -24,8 +24,9 @@ if [ "${1:-}" = "--tests" ]; then
     # A compositor with a layer shell for the native Wayland path, a screenshot tool and a
     # virtual keyboard for it.
     packages+=(sway grim wtype)
-    # KWin's virtual compositor, and D-Bus for Python to read its screen (ScreenShot2).
-    packages+=(kwin-wayland python3-dbus)
+    # KWin's virtual compositor, D-Bus for Python to read its screen (ScreenShot2), and the
+    # description of its fake input, for the tests' clicks and keys there.
+    packages+=(kwin-wayland python3-dbus plasma-wayland-protocols)
     # Screen lockers and window tools for the tests of where the bar must not show.
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
     # A session bus and a client of it for the D-Bus interface.

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The native Wayland path on KWin (kwin_wayland --virtual, with XWayland, on a session bus of its
 # own), run as a user of its own: the program takes the layer shell, maps no X11 window of its own
-# at a --start, the bar's face shows during a flash and is gone after, and the badge sits at its
-# place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus.
-# Usage: test_kwin.sh PROGRAM
+# at a --start and leaves the keyboard with a native window, the bar's face shows above it during
+# a flash and lets a click and typed keys through to it, is gone after, and the badge sits at its
+# place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus; clicks and keys from its
+# fake input.
+# Usage: test_kwin.sh PROGRAM FAKEPOINTER CLICKTARGET
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -15,8 +17,10 @@ command -v kwin_wayland >/dev/null || fail "kwin_wayland is missing"
 work=$(mktemp -d)
 chmod 0755 "$work"
 mkdir "$work/bin"
-cp "$1" "$here/kwinshot.py" "$work/bin/"
+cp "$1" "$2" "$3" "$here/kwinshot.py" "$work/bin/"
 program="$work/bin/$(basename "$1")"
+fakepointer="$work/bin/$(basename "$2")"
+clicktarget="$work/bin/$(basename "$3")"
 # A copy without the file capability that Debian gives kwin_wayland, which a process that may
 # not gain capabilities (a container) cannot execute.
 cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
@@ -54,6 +58,26 @@ DISPLAY=":$(basename "$(x_socket)" | tr -d X)"
 export DISPLAY
 shot() { run /usr/bin/python3 "$work/bin/kwinshot.py" "$@"; }
 
+# A native window that holds the keyboard and covers the output.
+run env QT_QPA_PLATFORM=wayland "$clicktarget" "$work/target.log" 0 0 1280 800 >/dev/null 2>&1 &
+TEST_PIDS+=($!)
+wait_line 20 "$work/target.log" '^focus edit$' || fail "the native window did not take the keyboard"
+# Clicks and keys through KWin's fake input.
+mkfifo "$work/pointer.in"
+chmod a+rw "$work/pointer.in"
+run "$fakepointer" 1280 800 <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
+TEST_PIDS+=($!)
+exec {pointer}>"$work/pointer.in"
+wait_line 10 "$work/pointer.out" '^ready$' || fail "no fake input: $(cat "$work/pointer.out")"
+pointer_do() {
+    local before
+    before=$(grep -c '^ok$' "$work/pointer.out" || true)
+    echo "$*" >&"$pointer"
+    wait_for 10 lines_at_least "$work/pointer.out" '^ok$' $((before + 1)) || fail "the fake input did not $*"
+}
+pointer_do type one
+wait_line 10 "$work/target.log" '^text one$' || fail "typing before the start: $(grep '^text' "$work/target.log" | tail -1)"
+
 printf '"Said over KWin"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' |
     run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
 run "$program" --start >"$work/start.log" 2>&1 || fail "--start failed: $(cat "$work/start.log")"
@@ -66,6 +90,17 @@ mapped=$(run xdotool search --onlyvisible --name '^Tavrinel' 2>/dev/null || true
 bar="$(((1280 - 463) / 2)) $(((800 - 47) / 2)) 463 47"
 # shellcheck disable=SC2086
 shot wait-white $bar 20 || fail "no bar seen in 20 s"
+# A click in the bar's middle during the flash, and keys typed across flashes, reach the window.
+pointer_do move 640 400
+pointer_do click left
+wait_line 10 "$work/target.log" "^press " || fail "the click during a flash did not reach the window below"
+for word in " two" " three"; do
+    # shellcheck disable=SC2086
+    shot wait-white $bar 20 || fail "no bar seen for the keys"
+    pointer_do type "$word"
+done
+wait_line 10 "$work/target.log" '^text one two three$' || fail "keys typed were lost: $(grep '^text' "$work/target.log" | tail -1)"
+grep -q '^focus lost$' "$work/target.log" && fail "the native window lost the keyboard"
 # The badge: its face at its place, the corner outside its outline the desktop behind.
 face=$(shot pixel 133 385 57 73 32 47)
 corner=$(shot pixel 133 385 57 73 55 70)
@@ -77,4 +112,4 @@ run "$program" --stop >/dev/null
 # shellcheck disable=SC2086
 bar_gone() { python3 -c "import sys; sys.exit(float('$(shot white $bar)') > 0.5)"; }
 wait_for 5 bar_gone || fail "the bar was left on screen"
-echo "kwin test passed"
+echo "kwin test passed: the bar above a native window, a click and keys through it, the badge shaped"
