@@ -54,6 +54,19 @@ struct Fixture {
         clock.now = previous + Period60Us;
         clock.answer(count, clock.now);
     }
+    // A flash whose start is asked for and answered as it happens, on refreshes `periodUs` apart
+    // from `originUs`; the flash is asked for `leadUs` after the refresh before its start.
+    void flashAskedAt(quint64 start, int displayMs, qint64 originUs, qint64 periodUs = Period60Us, qint64 leadUs = 1000)
+    {
+        clock.now = originUs + static_cast<qint64>(start - 1) * periodUs + leadUs;
+        pacer.flash(displayMs);
+        if (clock.requests.last() == 0)
+            clock.answer(start - 1, clock.now);
+        QCOMPARE(clock.requests.last(), start);
+        clock.now = originUs + static_cast<qint64>(start) * periodUs;
+        clock.answer(start, clock.now);
+        QTRY_VERIFY(display.visible);
+    }
     // Whether the pacer hid the bar no sooner than earliestMs after `since`, and before a timer of
     // latestMs started now fired: a loaded machine delays both alike, and timers fire in the order
     // they are due, so this holds however late the event loop runs.
@@ -211,15 +224,8 @@ private slots:
         const qint64 period144 = 6944;
         const qint64 origin = f.clock.now;
         const auto at = [origin, period144](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
-        const auto flash = [&f, &at](quint64 start) {
-            f.clock.now = at(start - 1) + 1000;
-            f.pacer.flash(50);
-            if (f.clock.requests.last() == 0)
-                f.clock.answer(start - 1, f.clock.now);
-            QCOMPARE(f.clock.requests.last(), start); // foretold once refreshes were seen
-            f.clock.now = at(start);
-            f.clock.answer(start, f.clock.now);
-            QTRY_VERIFY(f.display.visible);
+        const auto flash = [&f, &at, origin, period144](quint64 start) {
+            f.flashAskedAt(start, 50, origin, period144);
             f.pacer.drawn();
             // Asked for until the refreshes can be foretold; then timed from them.
             const quint64 end = f.clock.requests.last();
@@ -286,14 +292,7 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
         const auto askedFlash = [&](quint64 start) {
-            f.clock.now = at(start - 1) + 1000;
-            f.pacer.flash(50);
-            if (f.clock.requests.last() == 0)
-                f.clock.answer(start - 1, f.clock.now);
-            QCOMPARE(f.clock.requests.last(), start);
-            f.clock.now = at(start);
-            f.clock.answer(start, f.clock.now);
-            QTRY_VERIFY(f.display.visible);
+            f.flashAskedAt(start, 50, origin);
             f.pacer.drawn();
             if (f.clock.requests.last() != start) {
                 f.clock.now = at(f.clock.requests.last());
@@ -340,14 +339,7 @@ private slots:
         const qint64 origin = f.clock.now;
         const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
         for (quint64 start : {100, 1600, 3100}) { // 25 s apart: each start asked for
-            f.clock.now = at(start - 1) + 3000;
-            f.pacer.flash(10);
-            if (f.clock.requests.last() == 0)
-                f.clock.answer(start - 1, f.clock.now);
-            QCOMPARE(f.clock.requests.last(), start);
-            f.clock.now = at(start);
-            f.clock.answer(start, f.clock.now);
-            QTRY_VERIFY(f.display.visible);
+            f.flashAskedAt(start, 10, origin, Period60Us, 3000);
             f.clock.now = at(start) + 12000; // drawn late in the frame: 4.7 ms before the next
             f.pacer.drawn();
             if (start < 3100) {

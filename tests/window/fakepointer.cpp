@@ -56,8 +56,8 @@ uint32_t nowMs()
 // Linux input key codes of the small letters and the blank.
 int keyCode(char c)
 {
-    static const int letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20,
-        22, 47, 17, 45, 21, 44};
+    static const int letters[26]
+        = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
     if (c >= 'a' && c <= 'z')
         return letters[c - 'a'];
     return c == ' ' ? 57 : -1;
@@ -96,8 +96,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     const auto button = [&](uint32_t code, bool pressed) {
         if (pointer) {
-            zwlr_virtual_pointer_v1_button(pointer, nowMs(), code,
-                pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+            zwlr_virtual_pointer_v1_button(
+                pointer, nowMs(), code, pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
             zwlr_virtual_pointer_v1_frame(pointer);
         }
 #ifdef TAVRINEL_HAVE_KDE_FAKE_INPUT

@@ -145,6 +145,25 @@ start_messenger() {
     wait_line 20 "$3" '^map ' || fail "no flash after Start"
 }
 
+# start_pointer WORK FAKEPOINTER: the tests' pointer (and keys) on a headless Wayland compositor
+# of 1280 x 800, run through the caller's `run` and fed through a FIFO in WORK; pointer_do
+# COMMAND... sends it one command and waits for its "ok".
+start_pointer() {
+    pointer_work=$1
+    mkfifo "$1/pointer.in"
+    chmod a+rw "$1/pointer.in"
+    run "$2" 1280 800 <"$1/pointer.in" >"$1/pointer.out" 2>&1 &
+    TEST_PIDS+=($!)
+    exec {pointer_fd}>"$1/pointer.in"
+    wait_line 10 "$1/pointer.out" '^ready$' || fail "no virtual pointer: $(cat "$1/pointer.out")"
+}
+pointer_do() {
+    local before
+    before=$(grep -c '^ok$' "$pointer_work/pointer.out" || true)
+    echo "$*" >&"$pointer_fd"
+    wait_for 10 lines_at_least "$pointer_work/pointer.out" '^ok$' $((before + 1)) || fail "the pointer did not $*"
+}
+
 # own_user WORK: a user of its own for what may not run as root (sway, KWin and their XWayland),
 # owning WORK; defines as_user COMMAND... (the command as that user, or as this one when not root).
 own_user() {

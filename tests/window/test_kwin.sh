@@ -63,18 +63,7 @@ run env QT_QPA_PLATFORM=wayland "$clicktarget" "$work/target.log" 0 0 1280 800 >
 TEST_PIDS+=($!)
 wait_line 20 "$work/target.log" '^focus edit$' || fail "the native window did not take the keyboard"
 # Clicks and keys through KWin's fake input.
-mkfifo "$work/pointer.in"
-chmod a+rw "$work/pointer.in"
-run "$fakepointer" 1280 800 <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
-TEST_PIDS+=($!)
-exec {pointer}>"$work/pointer.in"
-wait_line 10 "$work/pointer.out" '^ready$' || fail "no fake input: $(cat "$work/pointer.out")"
-pointer_do() {
-    local before
-    before=$(grep -c '^ok$' "$work/pointer.out" || true)
-    echo "$*" >&"$pointer"
-    wait_for 10 lines_at_least "$work/pointer.out" '^ok$' $((before + 1)) || fail "the fake input did not $*"
-}
+start_pointer "$work" "$fakepointer"
 pointer_do type one
 wait_line 10 "$work/target.log" '^text one$' || fail "typing before the start: $(grep '^text' "$work/target.log" | tail -1)"
 

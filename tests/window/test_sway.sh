@@ -22,17 +22,7 @@ run wtype -s 300 "one" && run wtype -s 300 " two"
 wait_line 10 "$work/target.log" '^text one two$' || fail "typing: $(grep '^text' "$work/target.log" | tail -1)"
 
 # The pointer, a virtual one (the headless output has no device).
-mkfifo "$work/pointer.in"
-run "$fakepointer" 1280 800 <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
-TEST_PIDS+=($!)
-exec {pointer}>"$work/pointer.in"
-wait_line 10 "$work/pointer.out" '^ready$' || fail "no virtual pointer: $(cat "$work/pointer.out")"
-pointer_do() {
-    local before
-    before=$(grep -c '^ok$' "$work/pointer.out" || true)
-    echo "$*" >&"$pointer"
-    wait_for 10 lines_at_least "$work/pointer.out" '^ok$' $((before + 1)) || fail "the pointer did not $*"
-}
+start_pointer "$work" "$fakepointer"
 
 # 1. A --start keeps the keyboard with the native window, and shows no window of its own.
 settings 15 # 750 ms
