@@ -11,6 +11,16 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# A command that ends a test through `set -e` says which it was.
+trap 'echo "FAIL: line $LINENO of $(basename "$0"): $BASH_COMMAND" >&2' ERR
+
+# activate WINDOW: gives WINDOW the focus once the window manager has taken it in (asked to
+# activate a window it has not yet managed, xdotool fails).
+activate() {
+    wait_for 10 bash -c "xprop -id '$1' _NET_WM_DESKTOP 2>/dev/null | grep -q ' = '" ||
+        fail "the window manager never took in window $1"
+    xdotool windowactivate --sync "$1"
+}
 
 # wait_for SECONDS COMMAND...: until COMMAND succeeds.
 wait_for() {

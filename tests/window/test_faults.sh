@@ -23,7 +23,8 @@ quit_app() {
 # expect_box CASE: a message box shows; it is dismissed with Return.
 expect_box() {
     wait_for 20 has_viewable_named "Tavrinel Messenger" || fail "$1: no message box"
-    xdotool windowactivate --sync "$(viewable_named "Tavrinel Messenger")" key Return
+    activate "$(viewable_named "Tavrinel Messenger")"
+    xdotool key Return
     wait_for 20 no_box || fail "$1: the message box did not close"
 }
 no_box() {

@@ -77,7 +77,8 @@ mkfifo "$XDG_CONFIG_HOME/tavrinel-sentences.txt"
 wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
 # The list cannot be used: said once in a box.
 wait_for 20 has_viewable_named "Tavrinel Messenger" || fail "no word of the sentences file"
-xdotool windowactivate --sync "$(viewable_named "Tavrinel Messenger")" key Return
+activate "$(viewable_named "Tavrinel Messenger")"
+xdotool key Return
 form=$(viewable_named "$SETTINGS_TITLE")
 xdotool windowactivate --sync "$form" key alt+o
 wait_for 20 has_viewable_named "Tavrinel Messenger Options" || fail "the options window did not open"
