@@ -14,12 +14,13 @@ fail() {
 # A command that ends a test through `set -e` says which it was.
 trap 'echo "FAIL: line $LINENO of $(basename "$0"): $BASH_COMMAND" >&2' ERR
 
-# activate WINDOW: gives WINDOW the focus once the window manager has taken it in (asked to
-# activate a window it has not yet managed, xdotool fails).
-activate() {
-    wait_for 10 bash -c "xprop -id '$1' _NET_WM_DESKTOP 2>/dev/null | grep -q ' = '" ||
-        fail "the window manager never took in window $1"
-    xdotool windowactivate --sync "$1"
+# dismiss_box: closes the program's message box as its close button does, through the window
+# manager; a key sent instead goes to whichever window has the focus at that moment, which under
+# load was now and then the settings window (where Return starts the flashes).
+dismiss_box() {
+    local box
+    box=$(viewable_named "Tavrinel Messenger") || fail "no message box to close"
+    wmctrl -i -c "$box"
 }
 
 # wait_for SECONDS COMMAND...: until COMMAND succeeds.

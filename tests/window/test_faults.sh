@@ -20,11 +20,10 @@ quit_app() {
     kill "$APP"
     wait "$APP" 2>/dev/null || true
 }
-# expect_box CASE: a message box shows; it is dismissed with Return.
+# expect_box CASE: a message box shows; it is closed.
 expect_box() {
     wait_for 20 has_viewable_named "Tavrinel Messenger" || fail "$1: no message box"
-    activate "$(viewable_named "Tavrinel Messenger")"
-    xdotool key Return
+    dismiss_box
     wait_for 20 no_box || fail "$1: the message box did not close"
 }
 no_box() {

@@ -77,8 +77,7 @@ mkfifo "$XDG_CONFIG_HOME/tavrinel-sentences.txt"
 wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed"
 # The list cannot be used: said once in a box.
 wait_for 20 has_viewable_named "Tavrinel Messenger" || fail "no word of the sentences file"
-activate "$(viewable_named "Tavrinel Messenger")"
-xdotool key Return
+dismiss_box
 form=$(viewable_named "$SETTINGS_TITLE")
 xdotool windowactivate --sync "$form" key alt+o
 wait_for 20 has_viewable_named "Tavrinel Messenger Options" || fail "the options window did not open"
