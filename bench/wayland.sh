@@ -10,7 +10,8 @@ build=$(cd "$1" && pwd)
 flashes=${2:-6}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/window/lib.sh"
-. "$here/../tests/window/sway-session.sh" "$build/tavrinel-messenger" "$build/tests/window/framewatch"
+. "$here/../tests/window/sway-session.sh" "$build/tavrinel-messenger" "$build/tests/window/framewatch" \
+    "$build/tests/window/barprobe"
 
 echo "| output | period before, during (ms) | display time | rule gives | refreshes seen |"
 echo "|---|---|---|---|---|"
@@ -35,6 +36,21 @@ print(f'| "{rate}" | {before:.3f}, {during:.3f} | {ms:.0f} ms | {" or ".join(map
 PY
     done
 done
+
+# Memory over 1,000 flashes of the bar alone on the layer shell, 100 ms apart, paced by the
+# compositor's clock.
+: >"$work/probe.log"
+run "$work/bin/barprobe" 0 50 1000 "Tavrinel Message" 100 3 layer >"$work/probe.log" 2>&1 &
+probe=$!
+TEST_PIDS+=($probe)
+rss() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
+wait_for 60 bash -c "[ \$(grep -c '^flash ' '$work/probe.log') -ge 10 ]" || fail "barprobe: $(cat "$work/probe.log")"
+ppid=$(pgrep -u "$owner" -f "$work/bin/barprobe" | head -n1)
+rss_10=$(rss "$ppid")
+wait_for 600 bash -c "[ \$(grep -c '^flash ' '$work/probe.log') -ge 995 ]" || fail "barprobe: $(tail -3 "$work/probe.log")"
+rss_995=$(rss "$ppid")
+wait "$probe" || fail "barprobe ended badly: $(tail -3 "$work/probe.log")"
+echo "Bar alone on the layer shell over 1,000 flashes: $rss_10 KiB after 10, $rss_995 KiB after 995."
 
 # CPU at "3 sec" with 50 ms flashes, all threads, over two minutes (no watcher: the compositor
 # draws only what the program asks).

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the message bar through the real scheduler, once, at a given place and for a given time;
 // exits when it has been hidden.
+#include "platform/LayerShell.h"
 #include "platform/WindowSystem.h"
 #include "rules/ChoiceTables.h"
 #include "rules/Clock.h"
@@ -10,6 +11,7 @@
 #include "rules/Scheduler.h"
 #include "rules/Settings.h"
 #include "windows/Fonts.h"
+#include "windows/LayerBarDisplay.h"
 #include "windows/MessageBar.h"
 #include "windows/MessageBarGroup.h"
 
@@ -26,7 +28,8 @@ int main(int argc, char* argv[])
     installFontSubstitutes();
     // Arguments: position index, display time in ms, number of flashes (0: until killed), window title,
     // a period in ms that, when given, replaces the tick (for measuring many flashes quickly), the
-    // interval in seconds of the tick, and "timers" to pace without the refresh clock.
+    // interval in seconds of the tick, and "timers" to pace without the refresh clock or "layer" to
+    // show the bar on the compositor's layer shell, paced by its clock.
     const int position = argc > 1 ? atoi(argv[1]) : 0;
     const int duration = argc > 2 ? atoi(argv[2]) : 50;
     const int flashes = argc > 3 ? atoi(argv[3]) : 1;
@@ -50,7 +53,20 @@ int main(int argc, char* argv[])
     scheduler.setDisplay(&bars);
     // "timers" as the seventh argument: without the refresh clock, as where none answers.
     const bool timersOnly = argc > 7 && std::strcmp(argv[7], "timers") == 0;
-    const std::unique_ptr<RefreshClock> refreshClock = timersOnly ? nullptr : WindowSystem::createRefreshClock();
+    std::unique_ptr<LayerShell> layerShell;
+    std::unique_ptr<LayerBarDisplay> layerBars;
+    if (argc > 7 && std::strcmp(argv[7], "layer") == 0) {
+        layerShell = WindowSystem::openLayerShell();
+        if (!layerShell) {
+            std::fprintf(stderr, "barprobe: no layer shell here\n");
+            return 1;
+        }
+        layerBars = std::make_unique<LayerBarDisplay>(*layerShell, bars, bar, settings, random);
+        scheduler.setDisplay(layerBars.get());
+    }
+    const std::unique_ptr<RefreshClock> refreshClock = timersOnly ? nullptr
+        : layerShell                                              ? layerShell->createRefreshClock()
+                                                                  : WindowSystem::createRefreshClock();
     scheduler.setRefreshClock(refreshClock.get());
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
@@ -76,5 +92,7 @@ int main(int argc, char* argv[])
         else
             scheduler.start();
     });
-    return app.exec();
+    const int result = app.exec();
+    scheduler.setDisplay(nullptr);
+    return result;
 }
