@@ -4,9 +4,10 @@
 # The native Wayland path on sway, run headless as a user of its own (sway refuses to run as root,
 # and its XWayland admits only that user): a --start leaves the keyboard with a native window; the
 # bar, a layer surface, shows above it and lets its clicks and keys through; the badge sits at its
-# place with its shape, takes clicks only inside its outline and toggles; and the flashes, counted
-# from outside frame by frame, last a whole number of the output's refreshes at two rates; a bar
-# that fits its sentence grows on the layer shell too.
+# place with its shape, takes clicks only inside its outline, toggles, opens its menu and brings
+# back the settings window; and the flashes, counted from outside frame by frame, last a whole
+# number of the output's refreshes at two rates; a bar that fits its sentence grows on the layer
+# shell too.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -72,6 +73,28 @@ before=$(grep -c '^press ' "$work/target.log" || true)
 pointer_do move 135 387
 pointer_do click left
 wait_for 10 lines_at_least "$work/target.log" '^press ' $((before + 1)) || fail "a click outside the badge's outline did not pass through"
+# The right button opens the badge's menu (Qt's, on XWayland) at the pointer; its first entry
+# pauses, and the menu goes.
+pointer_do move $((133 + 32)) $((385 + 47))
+pointer_do click right
+cat >"$work/bin/menu-shown" <<'EOF'
+#!/bin/sh
+# A viewable window of the program named as the program: its menu (not the bar, not the settings
+# window, whose names are longer).
+for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Tavrinel Messenger": ("tavrinel-messenger".*/\1/p'); do
+    xwininfo -id "$w" | grep -q IsViewable && exit 0
+done
+exit 1
+EOF
+chmod a+rx "$work/bin/menu-shown"
+menu_shown() { run "$work/bin/menu-shown"; }
+wait_for 10 menu_shown || fail "the right button opened no menu on the badge"
+pointer_do move $((133 + 32 + 90)) $((385 + 47 + 10))
+pointer_do click left
+is_paused() { run "$program" --status | grep -q 'paused until'; }
+wait_for 10 is_paused || fail "the menu's first entry did not pause: $(status)"
+wait_for 10 eval '! menu_shown' || fail "the badge's menu stayed open"
+# A click on the face toggles.
 pointer_do move $((133 + 32)) $((385 + 47))
 pointer_do click left
 is_stopped() { run "$program" --status | grep -q '^stopped'; }
@@ -85,6 +108,13 @@ pixels = data[data.index(b'255\n') + 4:]
 whites = sum(1 for i in range(0, len(pixels) - 2, 3) if pixels[i:i + 3] == b'\xff\xff\xff')
 sys.exit(whites * 2 > len(pixels) // 3)
 PY
+# A double-click on the face brings back the settings window, with the keyboard; further than a
+# double-click's distance from the click before, so that the two are not taken as a pair.
+pointer_do move $((133 + 32 + 8)) $((385 + 47 + 4))
+pointer_do click left
+pointer_do click left
+settings_shown() { [ "$(focused)" = "Tavrinel Messenger v1.0.0" ]; }
+wait_for 10 settings_shown || fail "a double-click on the badge did not bring the settings window: $(focused)"
 stop_program
 kill "$watch_pid" 2>/dev/null || true
 
