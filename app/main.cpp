@@ -18,6 +18,7 @@
 #include "rules/RandomSource.h"
 #include "rules/RefreshClock.h"
 #include "rules/SafeFile.h"
+#include "windows/DisplayPath.h"
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
 #include "windows/SettingsWindow.h"
@@ -128,23 +129,11 @@ int main(int argc, char* argv[])
     SystemClock clock;
     RandomSource random(RandomSource::clockSeed());
     SettingsWindow window(tables, random);
-    // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
-    const DisplayBackend backend = OptionsFile::read(defaultOptionsPath()).backend;
-    std::unique_ptr<LayerShell> layerShell;
-    if (backend != DisplayBackend::X11) {
-        layerShell = WindowSystem::openLayerShell();
-        if (layerShell)
-            qCInfo(lcFlash) << "Wayland:" << layerShell->description();
-        else if (backend == DisplayBackend::Wayland)
-            qCWarning(lcFlash) << "No Wayland compositor with a layer shell here; the bar is shown through X11";
-    }
-    const std::unique_ptr<RefreshClock> refreshClock
-        = layerShell ? layerShell->createRefreshClock() : WindowSystem::createRefreshClock();
     SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath()});
-    Messenger messenger(
-        window, tables, clock, random, refreshClock.get(), defaultSettingsPath(), defaultSentencesPath());
-    if (layerShell)
-        messenger.useLayerShell(*layerShell);
+    Messenger messenger(window, tables, clock, random, nullptr, defaultSettingsPath(), defaultSentencesPath());
+    // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
+    DisplayPath displayPath(messenger, &WindowSystem::openLayerShell, &WindowSystem::createRefreshClock, clock);
+    displayPath.begin(OptionsFile::read(defaultOptionsPath()).backend);
     const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
     messenger.setScreenGuard(screenGuard.get());
     messenger.preferences().load(defaultOptionsPath());

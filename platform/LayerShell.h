@@ -42,15 +42,21 @@ signals:
 };
 
 // The compositor's layer shell on a connection of the program's own.
-class LayerShell {
+class LayerShell : public QObject {
+    Q_OBJECT
 public:
-    virtual ~LayerShell() = default;
+    using QObject::QObject;
     virtual std::unique_ptr<LayerSurface> createSurface(LayerSurface::Layer layer, const QString& role) = 0;
     // The compositor's own refresh clock: its presentation times where it gives them, else its
     // frame callbacks.
     virtual std::unique_ptr<RefreshClock> createRefreshClock() = 0;
     // One line for the logs and the status: what the compositor offers.
     virtual QString description() const = 0;
+
+signals:
+    // The compositor closed the connection: its surfaces show nothing any more, and the shell is
+    // only to be let go (never from within this signal).
+    void disconnected();
 };
 
 namespace WindowSystem {

@@ -319,6 +319,7 @@ void WaylandLayerShell::connectionLost()
     qCWarning(lcFlash) << "The Wayland connection was lost:" << std::strerror(wl_display_get_error(m_display));
     for (WaylandLayerSurface* surface : m_surfaces)
         surface->connectionLost();
+    emit disconnected();
 }
 
 void WaylandLayerShell::seatCapabilities(quint32 capabilities)

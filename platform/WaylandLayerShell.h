@@ -30,7 +30,7 @@ struct zxdg_output_v1;
 
 // A Wayland connection of the program's own, beside whatever Qt uses, with the compositor's layer
 // shell. Its events are read from the event loop as they come.
-class WaylandLayerShell final : public QObject, public LayerShell {
+class WaylandLayerShell final : public LayerShell {
 public:
     struct Output {
         wl_output* output = nullptr;

@@ -32,7 +32,10 @@ void FlashPacer::setRefreshClock(RefreshClock* clock)
     if (m_refreshClock)
         disconnect(m_refreshClock, nullptr, this, nullptr);
     m_refreshClock = clock;
+    // A period measured on another clock says nothing of this one's.
     m_haveBaseline = false;
+    m_measuredPeriodMs = 0;
+    m_measuring = false;
     m_recent.clear();
     if (m_refreshClock)
         connect(m_refreshClock, &RefreshClock::refreshed, this, &FlashPacer::refreshed);

@@ -56,11 +56,46 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     connect(&m_pause, &PauseState::changed, &m_scheduler, &Scheduler::replan);
 }
 
-void Messenger::useLayerShell(LayerShell& shell)
+void Messenger::releaseDisplayPath()
 {
-    m_layerShell = &shell;
-    m_layerBars = std::make_unique<LayerBarDisplay>(shell, *m_bars, *m_bar, m_settings, m_random);
-    m_scheduler.setDisplay(m_layerBars.get());
+    // A flash under way ends where it began.
+    m_scheduler.pacer().hideNow();
+    m_scheduler.setDisplay(m_bars.get());
+    m_scheduler.setRefreshClock(nullptr);
+    m_layerBadge.reset();
+    m_layerBars.reset();
+    m_layerShell = nullptr;
+}
+
+void Messenger::setDisplayPath(LayerShell* shell, RefreshClock* refreshClock)
+{
+    releaseDisplayPath();
+    m_scheduler.setRefreshClock(refreshClock);
+    m_layerShell = shell;
+    if (shell) {
+        m_layerBars = std::make_unique<LayerBarDisplay>(*shell, *m_bars, *m_bar, m_settings, m_random);
+        m_scheduler.setDisplay(m_layerBars.get());
+        if (m_badge) {
+            m_badge->hide();
+            m_layerBadge = std::make_unique<LayerBadge>(*shell, *m_badge);
+        }
+    }
+    // A lost connection took the badge's surface with it; the badge is still meant to be seen.
+    if (m_badgeSeen)
+        showBadge();
+    if (m_running)
+        m_scheduler.pacer().measurePeriod();
+}
+
+void Messenger::showBadge()
+{
+    m_badgeSeen = true;
+    if (m_layerBadge) {
+        if (!m_layerBadge->isShown())
+            m_layerBadge->show();
+    } else if (!ensureBadge().isVisible()) {
+        m_badge->show();
+    }
 }
 
 Messenger::~Messenger()
@@ -240,12 +275,7 @@ Result Messenger::start(Start start)
 
     badge.setRunningLook(true);
     // Seen from the first start on, so the messenger can always be stopped from it.
-    if (m_layerBadge) {
-        if (!m_layerBadge->isShown())
-            m_layerBadge->show();
-    } else if (!badge.isVisible()) {
-        badge.show();
-    }
+    showBadge();
     m_bar->setEnabled(false);
     m_guard.setStartSentence(m_window.sentence());
     m_bar->setText(m_window.sentence());

@@ -42,8 +42,12 @@ public:
         RefreshClock* refreshClock, QString settingsPath, QString defaultSentencesPath);
     ~Messenger() override;
 
-    // Shows the bar and the badge through the compositor's layer shell from now on, instead of X11.
-    void useLayerShell(LayerShell& shell);
+    // Shows the bar and the badge through the compositor's layer shell from now on, or through
+    // X11 where `shell` is null, with the refreshes counted on `refreshClock`; a flash under way
+    // ends, a badge that was shown shows on the new path. Both must outlive their use here.
+    void setDisplayPath(LayerShell* shell, RefreshClock* refreshClock);
+    // Lets go of the layer shell's surfaces and of the refresh clock, showing nothing new.
+    void releaseDisplayPath();
     bool usesLayerShell() const { return m_layerShell != nullptr; }
     LayerBadge* layerBadge() const { return m_layerBadge.get(); }
 
@@ -92,6 +96,7 @@ private:
     void applyChanges();
     void applyOptions(const Options& options);
     void showPause();
+    void showBadge();
     Badge& ensureBadge();
 
     SettingsWindow& m_window;
@@ -113,6 +118,8 @@ private:
     std::unique_ptr<LayerBadge> m_layerBadge;
     std::unique_ptr<QMenu> m_badgeMenu;
     bool m_running = false;
+    // Once shown, the badge stays, whatever path shows it.
+    bool m_badgeSeen = false;
     bool m_firstRun = false;
     bool m_launching = false;
 };

@@ -7,7 +7,8 @@
 # place with its shape, takes clicks only inside its outline, toggles, opens its menu and brings
 # back the settings window; and the flashes, counted from outside frame by frame, last a whole
 # number of the output's refreshes at two rates; a bar that fits its sentence grows on the layer
-# shell too.
+# shell too; a connection that the compositor closes is opened again, and the bar goes on through
+# X11 where it cannot be.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -167,4 +168,39 @@ PY
         stop_program
     done
 done
+# 5. The compositor closes the program's connection (a socket in front of sway's, that passes
+# everything through, is closed): the program opens it again and goes on on the layer shell, its
+# badge back; closed for good (nothing to connect to any more), the flashes go on through X11.
+cp "$(dirname "$0")/wayproxy.py" "$work/bin/"
+mkfifo "$work/proxy.in"
+chmod a+rw "$work/proxy.in"
+run python3 "$work/bin/wayproxy.py" "$XDG_RUNTIME_DIR/wayland-proxy" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" \
+    <"$work/proxy.in" >"$work/proxy.log" 2>&1 &
+TEST_PIDS+=($!)
+exec {proxy_fd}>"$work/proxy.in"
+wait_line 10 "$work/proxy.log" '^ready$' || fail "the proxy did not start: $(cat "$work/proxy.log")"
+run swaymsg -- output HEADLESS-1 mode --custom "1280x800@60Hz" >/dev/null
+settings 1 # 50 ms
+watch_bar 1000
+WAYLAND_DISPLAY=wayland-proxy run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+flashes() { grep -c '^flash ' "$work/watch.log" || true; }
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash through the proxy"
+status | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(status)"
+echo drop >&"$proxy_fd"
+wait_line 10 "$work/proxy.log" '^accepted 2$' || fail "the connection was not opened again: $(cat "$work/proxy.log")"
+seen=$(flashes)
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash after the connection was opened again"
+status | grep -q '"backend":"wayland","lastSentence":"Said over Wayland".*"running":true' || fail "after the connection was opened again: $(status)"
+run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
+[ "$(pixel 32 47)" = "$tab" ] || fail "the badge did not come back: its face is $(pixel 32 47), was $tab"
+echo close >&"$proxy_fd"
+wait_line 10 "$work/proxy.log" '^closed$' || fail "the proxy did not close"
+on_x11() { status | grep -q '"backend":"x11"'; }
+wait_for 20 on_x11 || fail "not on X11 once the compositor could not be reached: $(status)"
+seen=$(flashes)
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 2)) || fail "no flashes through X11"
+status | grep -q '"running":true' || fail "stopped: $(status)"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+
 echo "sway test passed"
