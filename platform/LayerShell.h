@@ -50,6 +50,9 @@ public:
     // The compositor's own refresh clock: its presentation times where it gives them, else its
     // frame callbacks.
     virtual std::unique_ptr<RefreshClock> createRefreshClock() = 0;
+    // The scale of the output that shows `screenArea` of the desktop: what is shown there is drawn
+    // at that many pixels to a logical one.
+    virtual int scaleAt(const QRect& screenArea) const = 0;
     // One line for the logs and the status: what the compositor offers.
     virtual QString description() const = 0;
 

@@ -274,6 +274,12 @@ const WaylandLayerShell::Output* WaylandLayerShell::outputFor(const QRect& area)
     return m_outputs.empty() ? nullptr : &m_outputs.front();
 }
 
+int WaylandLayerShell::scaleAt(const QRect& screenArea) const
+{
+    const Output* output = outputFor(screenArea);
+    return output ? output->scale : 1;
+}
+
 const WaylandLayerShell::Output* WaylandLayerShell::outputOf(const wl_output* output) const
 {
     for (const Output& o : m_outputs)

@@ -52,6 +52,7 @@ public:
 
     std::unique_ptr<LayerSurface> createSurface(LayerSurface::Layer layer, const QString& role) override;
     std::unique_ptr<RefreshClock> createRefreshClock() override;
+    int scaleAt(const QRect& screenArea) const override;
     QString description() const override;
 
     wl_display* display() const { return m_display; }

@@ -43,6 +43,7 @@ public:
         return surface;
     }
     std::unique_ptr<RefreshClock> createRefreshClock() override { return nullptr; }
+    int scaleAt(const QRect&) const override { return 1; }
     QString description() const override { return QStringLiteral("fake"); }
 
     // As a closed connection does: its surfaces show nothing any more.

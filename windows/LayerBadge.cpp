@@ -14,7 +14,8 @@
 #include <QStyleHints>
 
 LayerBadge::LayerBadge(LayerShell& shell, Badge& badge)
-    : m_badge(badge)
+    : m_shell(shell)
+    , m_badge(badge)
     , m_surface(shell.createSurface(LayerSurface::Layer::Top, QStringLiteral("tavrinel-badge")))
 {
     m_surface->setInputRegion(Badge::outline());
@@ -40,8 +41,9 @@ QPoint LayerBadge::position() const
 
 void LayerBadge::redraw()
 {
-    // Outside its outline the badge is transparent, as the X11 badge's shape leaves it out.
-    const qreal ratio = 1;
+    // Outside its outline the badge is transparent, as the X11 badge's shape leaves it out; drawn
+    // at the scale of its output.
+    const qreal ratio = m_shell.scaleAt(screenArea());
     QImage image(m_badge.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -53,12 +55,17 @@ void LayerBadge::redraw()
         show();
 }
 
-void LayerBadge::show()
+QRect LayerBadge::screenArea() const
 {
     const QScreen* screen = QGuiApplication::screenAt(m_badge.geometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    m_surface->show(screen ? screen->geometry() : QRect(), m_badge.pos());
+    return screen ? screen->geometry() : QRect();
+}
+
+void LayerBadge::show()
+{
+    m_surface->show(screenArea(), m_badge.pos());
 }
 
 void LayerBadge::send(int type, Qt::MouseButton button, QPoint local)

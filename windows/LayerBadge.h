@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <memory>
 
 class Badge;
@@ -26,11 +27,14 @@ public:
 
 private:
     void redraw();
+    // The area of the screen the badge is on, as Qt has it.
+    QRect screenArea() const;
     void pressed(Qt::MouseButton button, QPoint local);
     void released(Qt::MouseButton button, QPoint local);
     void moved(QPoint local);
     void send(int type, Qt::MouseButton button, QPoint local);
 
+    LayerShell& m_shell;
     Badge& m_badge;
     std::unique_ptr<LayerSurface> m_surface;
     Qt::MouseButtons m_buttons;

@@ -21,9 +21,10 @@ LayerBarDisplay::LayerBarDisplay(
 {
     // Made ready at once, so the first flash does not wait for the compositor to configure it.
     addSurface();
-    m_surfaces.back()->setContents(look(1));
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        m_surfaces.back()->setContents(look(m_shell.scaleAt(primary->geometry())));
         m_surfaces.back()->prepare(primary->geometry());
+    }
 }
 
 void LayerBarDisplay::addSurface()
@@ -66,11 +67,11 @@ void LayerBarDisplay::showMessage()
             narrowest = area.size();
     if (!narrowest.isEmpty())
         m_bar.fitTo(narrowest);
-    const qreal ratio = 1;
     for (qsizetype i = 0; i < areas.size(); ++i) {
         LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];
-        surface.setContents(look(ratio));
         const QRect& area = areas[i];
+        // Drawn at the output's scale, so the compositor need not enlarge it.
+        surface.setContents(look(m_shell.scaleAt(area)));
         surface.show(
             area, area.topLeft() + messagePosition(m_settings.positionIndex, area.size(), m_bar.size(), m_random));
     }

@@ -8,7 +8,7 @@
 # back the settings window; and the flashes, counted from outside frame by frame, last a whole
 # number of the output's refreshes at two rates; a bar that fits its sentence grows on the layer
 # shell too; a connection that the compositor closes is opened again, and the bar goes on through
-# X11 where it cannot be.
+# X11 where it cannot be; at an output scale of 2 the bar is drawn at the output's pixels.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -202,5 +202,50 @@ wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 2)) || fail "no
 status | grep -q '"running":true' || fail "stopped: $(status)"
 stop_program
 kill "$watch_pid" 2>/dev/null || true
+
+# 6. At an output scale of 2 the bar is drawn at the output's pixels: in its place by logical
+# pixels, and its text's anti-aliased edge takes a smaller share of the text than at scale 1 (a
+# bar drawn at 1 and enlarged by the compositor keeps the share of scale 1).
+settings 15 # 750 ms
+edge_share() { # SCALE: the share of the text's pixels that are its anti-aliased edge
+    local x=$(((1280 / $1 - 463) / 2)) y=$(((800 / $1 - 47) / 2))
+    run swaymsg -- output HEADLESS-1 scale "$1" >/dev/null
+    run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+    bar_captured() {
+        run grim -t ppm -g "$x,$y 463x47" "$work/scaled.ppm" &&
+            python3 - "$work/scaled.ppm" "$1" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts = data.split(b'\n', 3)
+width, height = map(int, parts[1].split())
+scale = int(sys.argv[2])
+pixels = parts[3]
+white = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == b'\xff\xff\xff')
+sys.exit(0 if (width, height) == (463 * scale, 47 * scale) and white > width * height // 3 else 1)
+PY
+    }
+    wait_for 20 bar_captured "$1" || fail "no bar seen at its place at scale $1"
+    stop_program
+    python3 - "$work/scaled.ppm" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+pixels = data.split(b'\n', 3)[3]
+solid = edge = 0
+for i in range(0, len(pixels), 3):
+    r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+    if r < 240 or abs(g - b) > 12:
+        continue  # not the red text on white
+    if g <= 24:
+        solid += 1
+    elif g < 232:
+        edge += 1
+print(f"{edge / max(1, solid + edge):.3f}")
+PY
+}
+share_1=$(edge_share 1)
+share_2=$(edge_share 2)
+echo "text edge at scale 1: $share_1, at scale 2: $share_2"
+python3 -c "import sys; sys.exit(not $share_2 < 0.8 * $share_1)" || fail "the bar is not drawn at scale 2's pixels: $share_2 of the text is edge, $share_1 at scale 1"
+run swaymsg -- output HEADLESS-1 scale 1 >/dev/null
 
 echo "sway test passed"
