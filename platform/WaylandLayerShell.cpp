@@ -184,6 +184,10 @@ void WaylandLayerShell::onGlobal(
     } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !shell->m_seat) {
         shell->m_seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
         wl_seat_add_listener(shell->m_seat, &SeatListener, shell);
+    } else if (std::strcmp(interface, "zwlr_input_inhibit_manager_v1") == 0) {
+        shell->m_hasInputInhibitor = true;
+    } else if (std::strcmp(interface, "ext_session_lock_manager_v1") == 0) {
+        shell->m_hasSessionLock = true;
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         Output output;
         output.globalName = name;
@@ -245,6 +249,8 @@ QString WaylandLayerShell::description() const
 {
     QStringList parts{QStringLiteral("layer shell v%1").arg(m_layerShellVersion)};
     parts << (m_presentation ? QStringLiteral("presentation times") : QStringLiteral("frame callbacks"));
+    if (lockersAreOverlays())
+        parts << QStringLiteral("lockers in the overlay");
     for (const Output& o : m_outputs)
         parts << QStringLiteral("%1 %2x%3+%4+%5 @%6 Hz")
                      .arg(o.name)
@@ -453,7 +459,7 @@ void WaylandLayerSurface::connectionLost()
 
 void WaylandLayerSurface::create(const WaylandLayerShell::Output* output)
 {
-    destroy();
+    releaseSurface();
     if (m_shell.lost())
         return;
     m_output = output ? output->output : nullptr;
@@ -468,6 +474,18 @@ void WaylandLayerSurface::create(const WaylandLayerShell::Output* output)
 }
 
 void WaylandLayerSurface::destroy()
+{
+    releaseSurface();
+    if (m_shell.lost())
+        return;
+    for (const Buffer& b : m_buffers)
+        wl_buffer_destroy(b.buffer);
+    m_buffers.clear();
+    m_buffer = nullptr;
+    m_shell.flush();
+}
+
+void WaylandLayerSurface::releaseSurface()
 {
     if (m_shell.lost()) {
         connectionLost();
@@ -486,14 +504,12 @@ void WaylandLayerSurface::destroy()
         zwlr_layer_surface_v1_destroy(m_layerSurface);
     if (m_surface)
         wl_surface_destroy(m_surface);
-    for (const Buffer& b : m_buffers)
-        wl_buffer_destroy(b.buffer);
-    m_buffers.clear();
-    m_buffer = nullptr;
+    // The compositor holds no buffer of a surface that is gone.
+    for (Buffer& b : m_buffers)
+        b.busy = false;
     m_layerSurface = nullptr;
     m_surface = nullptr;
     m_configured = m_shown = false;
-    m_shell.flush();
 }
 
 void WaylandLayerSurface::sendState()
@@ -642,6 +658,10 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
 {
     if (m_shell.lost() || m_image.isNull())
         return;
+    // Such a compositor stacks a layer's surfaces newest below: made afresh for every flash, the
+    // bar stays under a locker that came since the last.
+    if (m_layer == Layer::Overlay && m_shell.lockersAreOverlays())
+        releaseSurface();
     prepare(screenArea);
     const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
     const QRect area = target ? target->logicalArea() : screenArea;
@@ -688,8 +708,11 @@ void WaylandLayerSurface::hide()
     wl_surface_commit(m_surface);
     qCDebug(lcFlash) << "hidden" << m_role << m_shell.nowUs();
     // Unmapped, it waits for the compositor to configure it afresh; asked now, so the next show
-    // need not wait.
-    sendState();
+    // need not wait (unless that show makes it afresh anyway).
+    if (m_layer == Layer::Overlay && m_shell.lockersAreOverlays())
+        m_shell.flush();
+    else
+        sendState();
 }
 
 bool WaylandLayerSurface::askNextRefresh(bool presentationTimes)

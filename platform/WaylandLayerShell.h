@@ -67,6 +67,10 @@ public:
     const Output* outputFor(const QRect& area) const;
     const Output* outputOf(const wl_output* output) const;
     bool lost() const { return m_lost; }
+    // Whether a screen locker here can only be a layer surface of its own over the desktop (the
+    // compositor has the input inhibitor for lockers, not the session lock, which hides every
+    // other surface itself).
+    bool lockersAreOverlays() const { return m_hasInputInhibitor && !m_hasSessionLock; }
 
     // Sends what was asked; what must wait for the compositor is read in the event loop.
     void flush();
@@ -109,6 +113,8 @@ private:
     std::vector<WaylandLayerSurface*> m_surfaces;
     QSocketNotifier* m_notifier = nullptr;
     bool m_lost = false;
+    bool m_hasInputInhibitor = false;
+    bool m_hasSessionLock = false;
 };
 
 // A layer surface on the program's own connection.
@@ -151,6 +157,8 @@ signals:
 
 private:
     void create(const WaylandLayerShell::Output* output);
+    // The surface and its role go; its buffers stay for the next.
+    void releaseSurface();
     void destroy();
     void sendState();
     bool waitUntilConfigured();

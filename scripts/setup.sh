@@ -21,9 +21,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb openbox xdotool x11-utils libx11-dev libxdamage-dev libxpresent-dev)
     # A Wayland compositor for the session without XWayland.
     packages+=(weston xwayland trayer)
-    # A compositor with a layer shell for the native Wayland path, a screenshot tool and a
-    # virtual keyboard for it.
-    packages+=(sway grim wtype)
+    # A compositor with a layer shell for the native Wayland path, a screenshot tool, a virtual
+    # keyboard and a screen locker for it.
+    packages+=(sway grim wtype swaylock)
     # KWin's virtual compositor, D-Bus for Python to read its screen (ScreenShot2), and the
     # description of its fake input, for the tests' clicks and keys there.
     packages+=(kwin-wayland python3-dbus plasma-wayland-protocols)

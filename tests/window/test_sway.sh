@@ -8,11 +8,13 @@
 # back the settings window; and the flashes, counted from outside frame by frame, last a whole
 # number of the output's refreshes at two rates; a bar that fits its sentence grows on the layer
 # shell too; a connection that the compositor closes is opened again, and the bar goes on through
-# X11 where it cannot be; at an output scale of 2 the bar is drawn at the output's pixels.
+# X11 where it cannot be; at an output scale of 2 the bar is drawn at the output's pixels; a
+# screen locker in the layer shell covers the bar.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/sway-session.sh" "$@"
+command -v swaylock >/dev/null || fail "swaylock is missing"
 fakepointer="$work/bin/$(basename "$3")"
 clicktarget="$work/bin/$(basename "$4")"
 
@@ -247,5 +249,35 @@ share_2=$(edge_share 2)
 echo "text edge at scale 1: $share_1, at scale 2: $share_2"
 python3 -c "import sys; sys.exit(not $share_2 < 0.8 * $share_1)" || fail "the bar is not drawn at scale 2's pixels: $share_2 of the text is edge, $share_1 at scale 1"
 run swaymsg -- output HEADLESS-1 scale 1 >/dev/null
+
+# 7. A screen locker that is a layer surface of its own (swaylock: sway 1.7 has no session lock)
+# covers the bar: while it is up the program goes on flashing and nothing of them is seen; once it
+# is gone they are seen again.
+settings 1 # 50 ms
+run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/flash.log" 2>&1 &
+TEST_PIDS+=($!)
+answers() { run "$program" --status >/dev/null 2>&1; }
+wait_for 20 answers || fail "the program did not start"
+watch_bar 1000
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash before the lock"
+run swaylock -c 0000ff >"$work/lock.log" 2>&1 &
+TEST_PIDS+=($!)
+locked() { # the locker's colour in a corner of the output
+    run grim -t ppm -g "10,10 1x1" "$work/corner.ppm" && [ "$(tail -c 3 "$work/corner.ppm" | od -An -tu1 | tr -s ' ')" = " 0 0 255" ]
+}
+wait_for 20 locked || fail "swaylock did not lock: $(cat "$work/lock.log")"
+# A flash under way as the lock came may have been seen: counted from the end of the next.
+hides() { grep -c 'hidden "tavrinel-message"' "$work/flash.log" || true; }
+hidden=$(hides)
+wait_for 20 lines_at_least "$work/flash.log" 'hidden "tavrinel-message"' $((hidden + 1)) || fail "no flash: $(tail -3 "$work/flash.log")"
+seen=$(flashes)
+hidden=$(hides)
+wait_for 30 lines_at_least "$work/flash.log" 'hidden "tavrinel-message"' $((hidden + 3)) || fail "the flashes stopped under the lock"
+[ "$(flashes)" = "$seen" ] || fail "$(($(flashes) - seen)) flashes were seen over the lock"
+run pkill -x swaylock
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash seen once unlocked"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
 
 echo "sway test passed"
