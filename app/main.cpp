@@ -5,6 +5,7 @@
 #include "control/CommandClient.h"
 #include "control/RemoteControl.h"
 #include "control/SingleInstance.h"
+#include "platform/CompositorScreenGuard.h"
 #include "platform/LayerShell.h"
 #include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
@@ -134,8 +135,9 @@ int main(int argc, char* argv[])
     // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
     DisplayPath displayPath(messenger, &WindowSystem::openLayerShell, &WindowSystem::createRefreshClock, clock);
     displayPath.begin(OptionsFile::read(defaultOptionsPath()).backend);
-    const std::unique_ptr<ScreenGuard> screenGuard = WindowSystem::createScreenGuard();
-    messenger.setScreenGuard(screenGuard.get());
+    const std::unique_ptr<ScreenGuard> windowSystemGuard = WindowSystem::createScreenGuard();
+    CompositorScreenGuard screenGuard(windowSystemGuard.get(), [&displayPath] { return displayPath.shell(); });
+    messenger.setScreenGuard(&screenGuard);
     messenger.preferences().load(defaultOptionsPath());
     messenger.preferences().setAutostartEntryPath(defaultAutostartEntryPath());
     // Made when a tray first shows up, not before: without one it would only take memory.

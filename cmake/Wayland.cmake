@@ -68,6 +68,7 @@ foreach(pair
         "presentation-time|${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml"
         "xdg-output|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
         "wlr-layer-shell|${TAVRINEL_LAYER_SHELL_XML}"
+        "wlr-foreign-toplevel|${TAVRINEL_LAYER_SHELL_DIR}/wlr-foreign-toplevel-management-unstable-v1.xml"
         # For the tests' observer and pointer only.
         "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml"
         "wlr-virtual-pointer|${TAVRINEL_LAYER_SHELL_DIR}/wlr-virtual-pointer-unstable-v1.xml"

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <memory>
+#include <optional>
 
 class RefreshClock;
 
@@ -53,6 +54,9 @@ public:
     // The scale of the output that shows `screenArea` of the desktop: what is shown there is drawn
     // at that many pixels to a logical one.
     virtual int scaleAt(const QRect& screenArea) const = 0;
+    // Whether a full-screen window is in front on the output that shows `screenArea`, as the
+    // compositor tells of its windows (every one, native or not); empty where it does not.
+    virtual std::optional<bool> fullScreenInFront(const QRect& screenArea) = 0;
     // One line for the logs and the status: what the compositor offers.
     virtual QString description() const = 0;
 

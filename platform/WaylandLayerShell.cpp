@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <wlr-foreign-toplevel-client.h>
 // The protocol names an argument "namespace", which C++ keeps for itself.
 #define namespace layerNamespace
 #include <wlr-layer-shell-client.h>
@@ -117,6 +118,50 @@ const wl_seat_listener SeatListener = {
     [](void*, wl_seat*, const char*) {},
 };
 
+WaylandLayerShell::Toplevel& toplevelOf(void* data)
+{
+    return *static_cast<WaylandLayerShell::Toplevel*>(data);
+}
+
+const zwlr_foreign_toplevel_handle_v1_listener ToplevelListener = {
+    [](void*, zwlr_foreign_toplevel_handle_v1*, const char*) {},
+    [](void*, zwlr_foreign_toplevel_handle_v1*, const char*) {},
+    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
+        auto& outputs = toplevelOf(data).outputs;
+        if (std::find(outputs.begin(), outputs.end(), output) == outputs.end())
+            outputs.push_back(output);
+    },
+    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
+        auto& outputs = toplevelOf(data).outputs;
+        outputs.erase(std::remove(outputs.begin(), outputs.end(), output), outputs.end());
+    },
+    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
+        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
+        toplevel.nextActivated = toplevel.nextFullScreen = false;
+        const auto* state = static_cast<const uint32_t*>(states->data);
+        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i) {
+            toplevel.nextActivated |= state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
+            toplevel.nextFullScreen |= state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_FULLSCREEN;
+        }
+    },
+    [](void* data, zwlr_foreign_toplevel_handle_v1*) {
+        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
+        toplevel.shell->toplevelDone(toplevel);
+    },
+    [](void* data, zwlr_foreign_toplevel_handle_v1*) {
+        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
+        toplevel.shell->toplevelClosed(toplevel);
+    },
+    [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {},
+};
+
+const zwlr_foreign_toplevel_manager_v1_listener ToplevelManagerListener = {
+    [](void* data, zwlr_foreign_toplevel_manager_v1*, zwlr_foreign_toplevel_handle_v1* handle) {
+        shellOf(data)->toplevelAdded(handle);
+    },
+    [](void*, zwlr_foreign_toplevel_manager_v1*) {},
+};
+
 const wl_registry_listener RegistryListener = {&WaylandLayerShell::onGlobal, &WaylandLayerShell::onGlobalRemove};
 
 } // namespace
@@ -154,6 +199,12 @@ WaylandLayerShell::WaylandLayerShell(wl_display* display)
 
 WaylandLayerShell::~WaylandLayerShell()
 {
+    if (!m_lost) {
+        for (const std::unique_ptr<Toplevel>& toplevel : m_toplevels)
+            zwlr_foreign_toplevel_handle_v1_destroy(toplevel->handle);
+        if (m_toplevelManager)
+            zwlr_foreign_toplevel_manager_v1_destroy(m_toplevelManager);
+    }
     for (WaylandLayerSurface* surface : m_surfaces)
         surface->connectionLost();
     // Everything the connection made goes with it.
@@ -184,6 +235,10 @@ void WaylandLayerShell::onGlobal(
     } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !shell->m_seat) {
         shell->m_seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
         wl_seat_add_listener(shell->m_seat, &SeatListener, shell);
+    } else if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0) {
+        // Bound only when first asked: it tells of every change of every window's title.
+        shell->m_toplevelManagerName = name;
+        shell->m_toplevelManagerVersion = std::min(version, 3u);
     } else if (std::strcmp(interface, "zwlr_input_inhibit_manager_v1") == 0) {
         shell->m_hasInputInhibitor = true;
     } else if (std::strcmp(interface, "ext_session_lock_manager_v1") == 0) {
@@ -278,6 +333,56 @@ const WaylandLayerShell::Output* WaylandLayerShell::outputFor(const QRect& area)
         if (o.logicalArea().contains(area.center()))
             return &o;
     return m_outputs.empty() ? nullptr : &m_outputs.front();
+}
+
+std::optional<bool> WaylandLayerShell::fullScreenInFront(const QRect& screenArea)
+{
+    if (!m_toplevelManagerName || m_toplevelManagerVersion < 2 || m_lost)
+        return std::nullopt;
+    if (!m_toplevelManager) {
+        m_toplevelManager = static_cast<zwlr_foreign_toplevel_manager_v1*>(wl_registry_bind(
+            m_registry, m_toplevelManagerName, &zwlr_foreign_toplevel_manager_v1_interface, m_toplevelManagerVersion));
+        zwlr_foreign_toplevel_manager_v1_add_listener(m_toplevelManager, &ToplevelManagerListener, this);
+        // The windows there are now, and their states.
+        if (!roundtrip() || !roundtrip())
+            return std::nullopt;
+    }
+    const Output* output = outputFor(screenArea);
+    if (!output)
+        return false;
+    // The window last made active on the output is the one in front there.
+    const Toplevel* front = nullptr;
+    for (const std::unique_ptr<Toplevel>& toplevel : m_toplevels) {
+        const bool there
+            = std::find(toplevel->outputs.begin(), toplevel->outputs.end(), output->output) != toplevel->outputs.end();
+        if (there && toplevel->activatedAt && (!front || toplevel->activatedAt > front->activatedAt))
+            front = toplevel.get();
+    }
+    return front && front->fullScreen;
+}
+
+void WaylandLayerShell::toplevelAdded(zwlr_foreign_toplevel_handle_v1* handle)
+{
+    auto toplevel = std::make_unique<Toplevel>();
+    toplevel->shell = this;
+    toplevel->handle = handle;
+    zwlr_foreign_toplevel_handle_v1_add_listener(handle, &ToplevelListener, toplevel.get());
+    m_toplevels.push_back(std::move(toplevel));
+}
+
+void WaylandLayerShell::toplevelDone(Toplevel& toplevel)
+{
+    if (toplevel.nextActivated && !toplevel.activated)
+        toplevel.activatedAt = ++m_activations;
+    toplevel.activated = toplevel.nextActivated;
+    toplevel.fullScreen = toplevel.nextFullScreen;
+}
+
+void WaylandLayerShell::toplevelClosed(Toplevel& toplevel)
+{
+    zwlr_foreign_toplevel_handle_v1_destroy(toplevel.handle);
+    m_toplevels.erase(std::find_if(m_toplevels.begin(), m_toplevels.end(),
+        [&toplevel](const std::unique_ptr<Toplevel>& t) { return t.get() == &toplevel; }));
 }
 
 int WaylandLayerShell::scaleAt(const QRect& screenArea) const

@@ -27,6 +27,8 @@ struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
+struct zwlr_foreign_toplevel_handle_v1;
+struct zwlr_foreign_toplevel_manager_v1;
 
 // A Wayland connection of the program's own, beside whatever Qt uses, with the compositor's layer
 // shell. Its events are read from the event loop as they come.
@@ -53,6 +55,7 @@ public:
     std::unique_ptr<LayerSurface> createSurface(LayerSurface::Layer layer, const QString& role) override;
     std::unique_ptr<RefreshClock> createRefreshClock() override;
     int scaleAt(const QRect& screenArea) const override;
+    std::optional<bool> fullScreenInFront(const QRect& screenArea) override;
     QString description() const override;
 
     wl_display* display() const { return m_display; }
@@ -87,6 +90,22 @@ public:
     void pointerMoved(QPoint local);
     void pointerButton(quint32 button, bool pressed);
     void setClock(clockid_t clock) { m_clock = clock; }
+    // A window of the compositor's, as its foreign-toplevel list tells: its state takes effect at
+    // its "done".
+    struct Toplevel {
+        WaylandLayerShell* shell = nullptr;
+        zwlr_foreign_toplevel_handle_v1* handle = nullptr;
+        std::vector<wl_output*> outputs;
+        bool fullScreen = false;
+        bool activated = false;
+        bool nextFullScreen = false;
+        bool nextActivated = false;
+        // When it was last made the active window: the later, the more in front on its outputs.
+        quint64 activatedAt = 0;
+    };
+    void toplevelAdded(zwlr_foreign_toplevel_handle_v1* handle);
+    void toplevelDone(Toplevel& toplevel);
+    void toplevelClosed(Toplevel& toplevel);
     std::vector<Output>& outputs() { return m_outputs; }
     void forget(WaylandLayerSurface* surface);
 
@@ -113,6 +132,11 @@ private:
     std::vector<WaylandLayerSurface*> m_surfaces;
     QSocketNotifier* m_notifier = nullptr;
     bool m_lost = false;
+    quint32 m_toplevelManagerName = 0;
+    quint32 m_toplevelManagerVersion = 0;
+    zwlr_foreign_toplevel_manager_v1* m_toplevelManager = nullptr;
+    std::vector<std::unique_ptr<Toplevel>> m_toplevels;
+    quint64 m_activations = 0;
     bool m_hasInputInhibitor = false;
     bool m_hasSessionLock = false;
 };

@@ -44,6 +44,7 @@ public:
     }
     std::unique_ptr<RefreshClock> createRefreshClock() override { return nullptr; }
     int scaleAt(const QRect&) const override { return 1; }
+    std::optional<bool> fullScreenInFront(const QRect&) override { return std::nullopt; }
     QString description() const override { return QStringLiteral("fake"); }
 
     // As a closed connection does: its surfaces show nothing any more.

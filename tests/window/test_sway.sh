@@ -9,7 +9,8 @@
 # number of the output's refreshes at two rates; a bar that fits its sentence grows on the layer
 # shell too; a connection that the compositor closes is opened again, and the bar goes on through
 # X11 where it cannot be; at an output scale of 2 the bar is drawn at the output's pixels; a
-# screen locker in the layer shell covers the bar.
+# screen locker in the layer shell covers the bar; a native full-screen window pauses the flashes
+# when that is asked.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -279,5 +280,23 @@ run pkill -x swaylock
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash seen once unlocked"
 stop_program
 kill "$watch_pid" 2>/dev/null || true
+
+# 8. "Pause over full-screen windows" chosen, the native window made full-screen and in front:
+# the compositor's list of windows says so, the flashes pause from the first and none is seen;
+# once the window is not full-screen they are seen again.
+printf '[pause]\nfullscreen=true\n' | run tee "$XDG_CONFIG_HOME/tavrinel-messenger.conf" >/dev/null
+settings 1 # 50 ms
+run swaymsg '[title="Click Target"] focus' >/dev/null
+run swaymsg '[title="Click Target"] fullscreen enable' >/dev/null
+watch_bar 1000
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+paused_over() { status | grep -q '"pauseReason":"fullscreen"'; }
+wait_for 20 paused_over || fail "no pause over the full-screen native window: $(status)"
+[ "$(flashes)" = 0 ] || fail "$(flashes) flashes were seen over the full-screen window"
+run swaymsg '[title="Click Target"] fullscreen disable' >/dev/null
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash once the window was not full-screen: $(status)"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 
 echo "sway test passed"
