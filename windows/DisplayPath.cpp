@@ -40,8 +40,8 @@ void DisplayPath::use(std::unique_ptr<LayerShell> shell)
     // The messenger has let go of the old ones: the clock first, as it may use its shell.
     m_clock = std::move(clock);
     m_shell = std::move(shell);
-    // Queued: the shell says it from within its own reading of the connection.
     m_openedAt = QDateTime(m_time.today(), m_time.timeOfDay());
+    // Queued: the shell says it from within its own reading of the connection.
     if (m_shell)
         connect(m_shell.get(), &LayerShell::disconnected, this, &DisplayPath::shellLost, Qt::QueuedConnection);
 }
