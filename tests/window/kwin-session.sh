@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# KWin run virtual (kwin_wayland --virtual, with XWayland, on a session bus of its own) as a user
+# of its own, for the tests and benchmarks of the native Wayland path there. Sourced after lib.sh:
+# . kwin-session.sh PROGRAM [MORE PROGRAMS...]; the programs are copied where that user can run
+# them ($work/bin). Gives run (a command as that user in the session), owner, program, and shot
+# (KWin's ScreenShot2 through kwinshot.py).
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+command -v kwin_wayland >/dev/null || fail "kwin_wayland is missing"
+/usr/bin/python3 -c 'import dbus' 2>/dev/null || fail "python3-dbus is missing"
+
+work=$(mktemp -d)
+chmod 0755 "$work"
+mkdir "$work/bin"
+cp "$@" "$here/kwinshot.py" "$work/bin/"
+program="$work/bin/$(basename "$1")"
+# A copy without the file capability that Debian gives kwin_wayland, which a process that may
+# not gain capabilities (a container) cannot execute.
+cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+own_user "$work"
+as_user mkdir -m 0700 "$work/runtime"
+as_user mkdir -p "$work/home/.config"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+run() {
+    as_user env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" \
+        ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} \
+        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${DISPLAY:+DISPLAY="$DISPLAY"} \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+owner=$(stat -c %U "$work/runtime")
+cleanup() {
+    pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
+    end_processes
+}
+trap cleanup EXIT
+
+# Screenshots for any client, as the tests need.
+run env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 dbus-run-session -- \
+    bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'; exec '$work/bin/kwin_wayland' --virtual --xwayland \
+    --socket tavrinel-kwin --width 1280 --height 800" >"$work/kwin.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_for 30 test -S "$XDG_RUNTIME_DIR/tavrinel-kwin" || fail "KWin did not start: $(tail -5 "$work/kwin.log")"
+export WAYLAND_DISPLAY=tavrinel-kwin DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+# KWin's XWayland: the X socket of that user's that came up with it.
+x_socket() { find /tmp/.X11-unix -maxdepth 1 -user "$owner" -newer "$work/bus" -name 'X*' | head -n1; }
+has_x_socket() { [ -n "$(x_socket)" ]; }
+wait_for 30 has_x_socket || fail "KWin has no XWayland: $(tail -5 "$work/kwin.log")"
+DISPLAY=":$(basename "$(x_socket)" | tr -d X)"
+export DISPLAY
+shot() { run /usr/bin/python3 "$work/bin/kwinshot.py" "$@"; }
