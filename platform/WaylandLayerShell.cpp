@@ -843,7 +843,7 @@ void WaylandLayerSurface::witness(const char* change)
 {
     if (!lcFlash().isDebugEnabled() || !m_shell.presentation() || m_layer != Layer::Overlay)
         return;
-    wp_presentation_feedback* feedback = wp_presentation_feedback(m_shell.presentation(), m_surface);
+    struct wp_presentation_feedback* feedback = wp_presentation_feedback(m_shell.presentation(), m_surface);
     wp_presentation_feedback_add_listener(feedback, &WitnessListener, const_cast<char*>(change));
 }
 
