@@ -523,23 +523,6 @@ const wp_presentation_feedback_listener FeedbackListener = {
     [](void* data, struct wp_presentation_feedback*) { surfaceOf(data)->refreshMissed(); },
 };
 
-// For the logs only: when the compositor presented a change of a surface (its show or its hide),
-// in its own words, so that a flash can be measured where nothing outside can watch the screen.
-const wp_presentation_feedback_listener WitnessListener = {
-    [](void*, struct wp_presentation_feedback*, wl_output*) {},
-    [](void* data, struct wp_presentation_feedback* feedback, uint32_t secHi, uint32_t secLo, uint32_t nsec,
-        uint32_t refresh, uint32_t, uint32_t, uint32_t) {
-        const qint64 seconds = static_cast<qint64>((static_cast<quint64>(secHi) << 32) | secLo);
-        qCDebug(lcFlash).nospace() << "presented " << static_cast<const char*>(data) << " at "
-                                   << seconds * 1000000 + nsec / 1000 << " us, refresh " << refresh << " ns";
-        wp_presentation_feedback_destroy(feedback);
-    },
-    [](void* data, struct wp_presentation_feedback* feedback) {
-        qCDebug(lcFlash) << "presentation discarded:" << static_cast<const char*>(data);
-        wp_presentation_feedback_destroy(feedback);
-    },
-};
-
 const wl_callback_listener FrameListener = {
     [](void* data, wl_callback*, uint32_t) { surfaceOf(data)->frameDone(); },
 };
@@ -801,7 +784,6 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
     for (Buffer& b : m_buffers)
         if (b.buffer == buffer)
             b.busy = true;
-    witness("shown");
     wl_surface_commit(m_surface);
     qCDebug(lcFlash) << "shown" << m_role << m_shell.nowUs();
     m_shown = true;
@@ -828,7 +810,6 @@ void WaylandLayerSurface::hide()
     m_feedback = nullptr;
     m_frame = nullptr;
     wl_surface_attach(m_surface, nullptr, 0, 0);
-    witness("hidden");
     wl_surface_commit(m_surface);
     qCDebug(lcFlash) << "hidden" << m_role << m_shell.nowUs();
     // Unmapped, it waits for the compositor to configure it afresh; asked now, so the next show
@@ -837,14 +818,6 @@ void WaylandLayerSurface::hide()
         m_shell.flush();
     else
         sendState();
-}
-
-void WaylandLayerSurface::witness(const char* change)
-{
-    if (!lcFlash().isDebugEnabled() || !m_shell.presentation() || m_layer != Layer::Overlay)
-        return;
-    struct wp_presentation_feedback* feedback = wp_presentation_feedback(m_shell.presentation(), m_surface);
-    wp_presentation_feedback_add_listener(feedback, &WitnessListener, const_cast<char*>(change));
 }
 
 bool WaylandLayerSurface::askNextRefresh(bool presentationTimes)

@@ -188,8 +188,6 @@ private:
     bool waitUntilConfigured();
     wl_buffer* currentBuffer();
     void applyInputRegion();
-    // With the flash log on, logs when the compositor presents the change about to be committed.
-    void witness(const char* change);
 
     struct Buffer {
         wl_buffer* buffer = nullptr;
