@@ -192,6 +192,6 @@ int main(int argc, char* argv[])
     if (!line.minimized)
         window.show();
     else if (!messenger.usesLayerShell())
-        window.showMinimized();
+        window.showMinimizedStart();
     return app.exec();
 }

@@ -26,12 +26,31 @@ void sync();
 // hide() again: Qt's show() rewrites window-manager hints and waits on the display three times,
 // none of which a window the window manager never sees needs. Qt keeps taking the window for
 // visible. False where the window system cannot; show() and hide() are then for the caller.
+// Where the compositor draws a newly mapped window late (KWin's, by 50 ms), a window hidden by
+// setMapped() stays mapped with an empty shape instead, so that the next show is drawn at once.
 bool setMapped(QWindow* window, bool mapped);
+
+// There, too, the window is made ready before its first show: given an empty shape, so that
+// show() maps it unseen. False where the compositor needs none of this.
+bool standReady(QWindow* window);
 
 // Asks the display to tell a window of ours that is never managed, never takes input and is
 // mapped by setMapped() only of its exposures alone: no map, unmap or configure notifications,
 // each of which would wake the program twice a flash for nothing.
 void onlyExposures(QWindow* window);
+
+// Lets the window manager minimize a window whose title bar shows no minimize button: Qt takes the
+// minimize function away with the button, and some window managers (mutter) then refuse to minimize
+// it at all, the program's own requests and a minimized start included. Once the window exists.
+void letMinimize(QWindow* window);
+
+// Whether the window manager minimizes windows at all (a tiling one such as i3 does not).
+bool managerMinimizes();
+
+// Keeps a small always-shown window of the program's out of task bars and pagers, and in a group
+// of its own, so that no window manager hides it along with the program's other windows (KWin
+// hides a utility window while its group is not active). Before each show.
+void keepApart(QWindow* window);
 
 // Where the pointer is now, in the virtual desktop's device-independent pixels. Asked of the
 // display: Qt's own answer can be the place of the last event it saw, which under XWayland may

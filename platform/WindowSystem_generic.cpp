@@ -17,6 +17,20 @@ void sync() { }
 
 void onlyExposures(QWindow*) { }
 
+void letMinimize(QWindow*) { }
+
+bool managerMinimizes()
+{
+    return true;
+}
+
+void keepApart(QWindow*) { }
+
+bool standReady(QWindow*)
+{
+    return false;
+}
+
 bool setMapped(QWindow*, bool)
 {
     return false;

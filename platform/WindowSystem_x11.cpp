@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
+#include "X11Connection.h"
 #include "X11RefreshClock.h"
 #include "X11ScreenGuard.h"
 #include "X11TrayWatch.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace WindowSystem {
@@ -24,7 +30,122 @@ xcb_connection_t* qtConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const auto answer = X11::reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!answer || answer->format != 32)
+        return {};
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
+    return {values, values + xcb_get_property_value_length(answer.get()) / 4};
+}
+
+// KWin's compositor draws an unmanaged window only 50 ms after each map (it cannot tell when the
+// window is painted), which swallows a flash of 10 or 50 ms whole. A window it already draws is
+// drawn at the next refresh, so there the bar stays mapped and is put away by an empty shape.
+// Asked once. Under Wayland, XWayland's windows are drawn once their surfaces are.
+bool compositorDelaysNewWindows(xcb_connection_t* connection)
+{
+    static const bool delays = [connection] {
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return false;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_atom_t compositing = X11::internAtom(connection, "_NET_WM_CM_S0");
+        const auto owner = X11::reply(
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, compositing), nullptr));
+        if (!owner || owner->owner == XCB_WINDOW_NONE)
+            return false;
+        const xcb_atom_t check = X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto manager = X11::reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (!manager || xcb_get_property_value_length(manager.get()) != 4)
+            return false;
+        const auto managerWindow = *static_cast<const xcb_window_t*>(xcb_get_property_value(manager.get()));
+        const auto name = X11::reply(xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, managerWindow, X11::internAtom(connection, "_NET_WM_NAME"),
+                X11::internAtom(connection, "UTF8_STRING"), 0, 16),
+            nullptr));
+        return name
+            && QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                   xcb_get_property_value_length(name.get()))
+            == "KWin";
+    }();
+    return delays;
+}
+
+// Set on a window that is mapped but has no shape, so nothing of it is drawn.
+const char* const shapedAway = "_tavrinel_shaped_away";
+
 } // namespace
+
+void letMinimize(QWindow* window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t hintsAtom = X11::internAtom(connection, "_MOTIF_WM_HINTS");
+    const auto answer = X11::reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, hintsAtom, hintsAtom, 0, 5), nullptr));
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 5 * 4)
+        return;
+    // flags, functions, decorations, input mode, status; the decorations, and so the buttons, stay.
+    std::array<quint32, 5> hints{};
+    std::copy_n(static_cast<const quint32*>(xcb_get_property_value(answer.get())), hints.size(), hints.begin());
+    constexpr quint32 functionsGiven = 1u << 0, allFunctions = 1u << 0, minimizeFunction = 1u << 3;
+    if (!(hints[0] & functionsGiven) || (hints[1] & (allFunctions | minimizeFunction)))
+        return;
+    hints[1] |= minimizeFunction;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+}
+
+bool managerMinimizes()
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection)
+        return true;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::vector<xcb_atom_t> supported
+        = atomsOf(connection, root, X11::internAtom(connection, "_NET_SUPPORTED", true));
+    // A window manager of before the extended hints iconifies as the older conventions ask.
+    if (supported.empty())
+        return true;
+    const xcb_atom_t minimize = X11::internAtom(connection, "_NET_WM_ACTION_MINIMIZE", true);
+    return minimize && std::find(supported.begin(), supported.end(), minimize) != supported.end();
+}
+
+void keepApart(QWindow* window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Qt keeps the states it finds on a window it maps and adds its own.
+    const xcb_atom_t stateAtom = X11::internAtom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states = atomsOf(connection, id, stateAtom);
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t state = X11::internAtom(connection, name);
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
+        static_cast<quint32>(states.size()), states.data());
+    // WM_HINTS: flags, input, initial state, icon pixmap, icon window, icon x and y, icon mask, group.
+    const auto answer = X11::reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));
+    std::array<quint32, 9> hints{};
+    if (answer && answer->format == 32) {
+        const auto length = std::min<std::size_t>(hints.size(), xcb_get_property_value_length(answer.get()) / 4);
+        std::copy_n(static_cast<const quint32*>(xcb_get_property_value(answer.get())), length, hints.begin());
+    }
+    constexpr quint32 groupGiven = 1u << 6;
+    hints[0] |= groupGiven;
+    hints[8] = id;
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+}
 
 void flush()
 {
@@ -33,16 +154,36 @@ void flush()
         xcb_flush(connection);
 }
 
+bool standReady(QWindow* window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window || !window->handle() || !compositorDelaysNewWindows(connection))
+        return false;
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+        static_cast<xcb_window_t>(window->winId()), 0, 0, 0, nullptr);
+    window->setProperty(shapedAway, true);
+    return true;
+}
+
 bool setMapped(QWindow* window, bool mapped)
 {
     xcb_connection_t* connection = qtConnection();
     if (!connection || !window || !window->handle())
         return false;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    if (mapped)
+    // A window put away by its shape is still mapped; giving it back its shape exposes it.
+    if (mapped && window->property(shapedAway).toBool()) {
+        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_PIXMAP_NONE);
+        window->setProperty(shapedAway, false);
+    } else if (mapped) {
         xcb_map_window(connection, id);
-    else
+    } else if (compositorDelaysNewWindows(connection)) {
+        xcb_shape_rectangles(
+            connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0, nullptr);
+        window->setProperty(shapedAway, true);
+    } else {
         xcb_unmap_window(connection, id);
+    }
     xcb_flush(connection);
     return true;
 }

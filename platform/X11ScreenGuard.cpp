@@ -124,9 +124,48 @@ bool X11ScreenGuard::coveredByAnotherProgram(const QRect& screen, const std::vec
         // Within a pixel or two: one locker keeps a hair's breadth free around a window of its
         // own, so that a compositor goes on drawing what it puts in the overlay.
         const QRect area(geometry->x, geometry->y, geometry->width, geometry->height);
-        covered = area.adjusted(-2, -2, 2, 2).contains(screen);
+        if (!area.adjusted(-2, -2, 2, 2).contains(screen))
+            continue;
+        if (std::find(m_frames.begin(), m_frames.end(), window.window) != m_frames.end())
+            continue;
+        if (holdsManagedWindow(window.window, 2)) {
+            m_frames.push_back(window.window);
+            continue;
+        }
+        covered = true;
     }
+    // A frame's number may come back for another window once the frame is gone.
+    m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(),
+                       [this](xcb_window_t frame) {
+                           return std::find(m_children.begin(), m_children.end(), frame) == m_children.end();
+                       }),
+        m_frames.end());
     return covered;
+}
+
+// A window manager's frame holds a window it manages, which carries WM_STATE, or frames that do
+// (i3's workspace holds its windows' frames); a locker's window holds none.
+bool X11ScreenGuard::holdsManagedWindow(xcb_window_t window, int depth)
+{
+    if (!m_wmStateAtom)
+        m_wmStateAtom = X11::internAtom(m_connection, "WM_STATE");
+    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> inside(children, children + xcb_query_tree_children_length(tree.get()));
+    std::vector<xcb_get_property_cookie_t> states;
+    for (xcb_window_t child : inside)
+        states.push_back(xcb_get_property(m_connection, 0, child, m_wmStateAtom, m_wmStateAtom, 0, 0));
+    bool managed = false;
+    for (const xcb_get_property_cookie_t& cookie : states) {
+        const auto state = reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+        managed = managed || (state && state->type == m_wmStateAtom);
+    }
+    if (managed || depth <= 1)
+        return managed;
+    return std::any_of(inside.begin(), inside.end(),
+        [this, depth](xcb_window_t child) { return holdsManagedWindow(child, depth - 1); });
 }
 
 bool X11ScreenGuard::fullScreenInFront(const QRect& screen)

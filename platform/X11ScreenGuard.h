@@ -13,7 +13,8 @@ class SessionScreenSaver;
 
 // On X11: the X screen saver's state, the session's screen saver over D-Bus, and, for lockers
 // that announce nothing, an unmanaged window of another program that covers the whole screen
-// (which is how X11 lockers cover it). Nothing is grabbed to find out.
+// (which is how X11 lockers cover it), unless it is a window manager's frame around windows it
+// manages (i3 frames every window so). Nothing is grabbed to find out.
 class X11ScreenGuard final : public ScreenGuard {
 public:
     // Asks on a connection of its own, so that Qt's event reader is not woken by every answer;
@@ -38,6 +39,7 @@ private:
     WindowQuestions askWindow(xcb_window_t window);
     void discardPending();
     bool ours(quint32 window) const;
+    bool holdsManagedWindow(xcb_window_t window, int depth);
 
     xcb_connection_t* m_connection;
     quint32 m_ownBase;
@@ -53,4 +55,7 @@ private:
     std::vector<WindowQuestions> m_windows;
     // The top-level windows at the last look.
     std::vector<xcb_window_t> m_children;
+    // Covering windows found to be frames, while they stay top-level.
+    std::vector<xcb_window_t> m_frames;
+    xcb_atom_t m_wmStateAtom = XCB_ATOM_NONE;
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build clang-format
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libxcb-present-dev
-    libxcb-screensaver0-dev
+    libxcb-screensaver0-dev libxcb-shape0-dev
     fonts-dejavu-core fonts-liberation
     # Qt's Wayland plugin, so that a Wayland session without XWayland is told so in a window.
     qt6-wayland

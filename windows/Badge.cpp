@@ -3,6 +3,7 @@
 #include "Badge.h"
 
 #include "Accessibility.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -158,6 +159,12 @@ void Badge::mouseMoveEvent(QMouseEvent* event)
     m_dragging = true;
     move(global - m_pressOffset);
     emit changed();
+}
+
+void Badge::showEvent(QShowEvent* event)
+{
+    WindowSystem::keepApart(windowHandle());
+    QWidget::showEvent(event);
 }
 
 void Badge::changeEvent(QEvent* event)

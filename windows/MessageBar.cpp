@@ -100,6 +100,9 @@ void MessageBar::prepare()
     // flash's display time.
     QPixmap warm(size());
     render(&warm);
+    // Mapped unseen ahead, where a newly mapped window would reach the screen late.
+    if (!isVisible() && WindowSystem::standReady(windowHandle()))
+        show();
 }
 
 void MessageBar::setTargetScreen(QScreen* screen)

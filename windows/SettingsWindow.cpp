@@ -360,7 +360,24 @@ bool SettingsWindow::keepMinimized() const
 
 void SettingsWindow::minimize()
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
+    // Where the window manager minimizes nothing (a tiling one), the window is set aside whole;
+    // the badge and the tray bring it back as from a minimized state.
+    if (WindowSystem::managerMinimizes())
+        setWindowState(windowState() | Qt::WindowMinimized);
+    else
+        hide();
+}
+
+void SettingsWindow::showMinimizedStart()
+{
+    if (WindowSystem::managerMinimizes())
+        showMinimized();
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
+    WindowSystem::letMinimize(windowHandle());
+    QWidget::showEvent(event);
 }
 
 // Esc sets the window aside, as it would close a dialog (closing it would end the program). Taken
@@ -376,7 +393,7 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
 
 void SettingsWindow::minimizeIfKeptMinimized()
 {
-    if (keepMinimized() && !isMinimized())
+    if (keepMinimized() && isVisible() && !isMinimized())
         minimize();
 }
 

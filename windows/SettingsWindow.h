@@ -56,6 +56,9 @@ public:
 
     bool keepMinimized() const;
     void minimize();
+    // A start that leaves the keyboard where it is: minimized, or not shown at all where the
+    // window manager cannot minimize.
+    void showMinimizedStart();
     // The due tick's rule: reads the box itself, so a change counts without Apply Changes.
     void minimizeIfKeptMinimized();
     // Brings the window back from wherever it is, minimized included.
@@ -82,6 +85,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

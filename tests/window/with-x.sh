@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command on a private X server (Xvfb, 1024x768 unless XVFB_SCREEN says otherwise) with the
-# openbox window manager.
-# Usage: with-x.sh COMMAND [ARGS...]; DISPLAY is set for the command.
+# Runs a command on a private X server (Xvfb, 1024x768 unless XVFB_SCREEN says otherwise) with a
+# window manager: openbox, unless TAVRINEL_WM names another of xfwm4 (its compositor on), kwin
+# (kwin_x11, compositing on), mutter (mutter --x11) or i3. The window manager runs on a session bus
+# of its own, as it would in its desktop; the command does not see that bus.
+# Usage: with-x.sh COMMAND [ARGS...]; DISPLAY and TAVRINEL_WM are set for the command.
 set -euo pipefail
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+wm=${TAVRINEL_WM:-openbox}
+case $wm in
+openbox) wm_command=(openbox --sm-disable) ;;
+xfwm4) wm_command=(xfwm4 --compositor=on --sm-client-disable) ;;
+kwin) wm_command=(kwin_x11) ;;
+mutter) wm_command=(mutter --x11 --sm-disable) ;;
+i3) wm_command=(i3 -c "$(dirname "$0")/i3.conf") ;;
+*) echo "with-x.sh: unknown window manager $wm" >&2; exit 2 ;;
+esac
+for tool in Xvfb "${wm_command[0]}" xdotool xwininfo xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "with-x.sh: $tool is missing" >&2; exit 1; }
 done
 
@@ -33,18 +44,22 @@ done
 exec {displayfd}>&-
 export DISPLAY=":$(head -n1 "$workdir/display")"
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-wm_pid=$!
-# openbox announces itself by taking the window-manager selection on the root window.
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
-
 unset WAYLAND_DISPLAY
 # A runtime folder of its own, so that programs of tests running side by side never meet.
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+# KWin composites with OpenGL (Mesa's software renderer here), not leaving it to its own checks.
+HOME="$workdir" XDG_CONFIG_HOME="$workdir/wm-config" KWIN_COMPOSE=O2 QT_QPA_PLATFORM=xcb \
+    dbus-run-session -- "${wm_command[@]}" >"$workdir/wm.log" 2>&1 &
+wm_pid=$!
+# The window manager announces itself by taking the window-manager selection on the root window.
+for _ in $(seq 1 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm did not start:" >&2; cat "$workdir/wm.log" >&2; exit 1; }
+export TAVRINEL_WM="$wm"
 export QT_QPA_PLATFORM=xcb
 "$@"
