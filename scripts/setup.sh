@@ -40,6 +40,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(stress-ng)
     # A compositing manager, for the flashes under compositing.
     packages+=(picom)
+    # The window managers of the desktops people run, each a test target: Xfce's (with its
+    # compositor), KDE Plasma's, GNOME's (mutter on X11) and i3.
+    packages+=(xfwm4 kwin-x11 mutter i3-wm)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
     # Validating and building the package.

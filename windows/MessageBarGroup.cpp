@@ -4,6 +4,7 @@
 
 #include "MessageBar.h"
 #include "platform/WindowSystem.h"
+#include "rules/Logging.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -85,6 +86,7 @@ void MessageBarGroup::showMessage()
         adopt(*m_further.back());
     }
     m_waitingForDrawn = static_cast<int>(screens.size());
+    qCDebug(lcFlash) << "showing on" << screens.size() << "screens";
     m_bar.setTargetScreen(screens.first());
     m_bar.showMessage();
     for (size_t i = 0; i < further; ++i) {
@@ -100,6 +102,7 @@ void MessageBarGroup::showMessage()
 void MessageBarGroup::hideMessage()
 {
     m_waitingForDrawn = 0;
+    qCDebug(lcFlash) << "hiding";
     m_bar.hideMessage();
     for (const std::unique_ptr<MessageBar>& bar : m_further)
         bar->hideMessage();
