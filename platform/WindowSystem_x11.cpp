@@ -14,7 +14,6 @@
 #include <QString>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <vector>
 #include <xcb/shape.h>
@@ -30,14 +29,21 @@ xcb_connection_t* qtConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+// A property's 32-bit values, at most `length` of them; none where it is missing or of another kind.
+std::vector<quint32> valuesOf(
+    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, quint32 length)
 {
     const auto answer = X11::reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
     if (!answer || answer->format != 32)
         return {};
-    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(answer.get()));
     return {values, values + xcb_get_property_value_length(answer.get()) / 4};
+}
+
+std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    return valuesOf(connection, window, property, XCB_ATOM_ATOM, 1024);
 }
 
 // KWin's compositor draws an unmanaged window only 50 ms after each map (it cannot tell when the
@@ -56,11 +62,10 @@ bool compositorDelaysNewWindows(xcb_connection_t* connection)
         if (!owner || owner->owner == XCB_WINDOW_NONE)
             return false;
         const xcb_atom_t check = X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-        const auto manager = X11::reply(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        if (!manager || xcb_get_property_value_length(manager.get()) != 4)
+        const std::vector<quint32> manager = valuesOf(connection, screen->root, check, XCB_ATOM_WINDOW, 1);
+        if (manager.size() != 1)
             return false;
-        const auto managerWindow = *static_cast<const xcb_window_t*>(xcb_get_property_value(manager.get()));
+        const xcb_window_t managerWindow = manager.front();
         const auto name = X11::reply(xcb_get_property_reply(connection,
             xcb_get_property(connection, 0, managerWindow, X11::internAtom(connection, "_NET_WM_NAME"),
                 X11::internAtom(connection, "UTF8_STRING"), 0, 16),
@@ -85,18 +90,15 @@ void letMinimize(QWindow* window)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t hintsAtom = X11::internAtom(connection, "_MOTIF_WM_HINTS");
-    const auto answer = X11::reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, hintsAtom, hintsAtom, 0, 5), nullptr));
-    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 5 * 4)
-        return;
     // flags, functions, decorations, input mode, status; the decorations, and so the buttons, stay.
-    std::array<quint32, 5> hints{};
-    std::copy_n(static_cast<const quint32*>(xcb_get_property_value(answer.get())), hints.size(), hints.begin());
+    std::vector<quint32> hints = valuesOf(connection, id, hintsAtom, hintsAtom, 5);
+    if (hints.size() != 5)
+        return;
     constexpr quint32 functionsGiven = 1u << 0, allFunctions = 1u << 0, minimizeFunction = 1u << 3;
     if (!(hints[0] & functionsGiven) || (hints[1] & (allFunctions | minimizeFunction)))
         return;
     hints[1] |= minimizeFunction;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, 5, hints.data());
     xcb_flush(connection);
 }
 
@@ -132,18 +134,13 @@ void keepApart(QWindow* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
         static_cast<quint32>(states.size()), states.data());
     // WM_HINTS: flags, input, initial state, icon pixmap, icon window, icon x and y, icon mask, group.
-    const auto answer = X11::reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));
-    std::array<quint32, 9> hints{};
-    if (answer && answer->format == 32) {
-        const auto length = std::min<std::size_t>(hints.size(), xcb_get_property_value_length(answer.get()) / 4);
-        std::copy_n(static_cast<const quint32*>(xcb_get_property_value(answer.get())), length, hints.begin());
-    }
+    std::vector<quint32> hints = valuesOf(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
+    hints.resize(9);
     constexpr quint32 groupGiven = 1u << 6;
     hints[0] |= groupGiven;
     hints[8] = id;
     xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(), hints.data());
+        connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints.data());
     xcb_flush(connection);
 }
 
