@@ -243,6 +243,10 @@ void WaylandLayerShell::onGlobal(
         shell->m_hasInputInhibitor = true;
     } else if (std::strcmp(interface, "ext_session_lock_manager_v1") == 0) {
         shell->m_hasSessionLock = true;
+    } else if (std::strcmp(interface, "org_kde_kwin_blur_manager") == 0
+        || std::strcmp(interface, "org_kde_kwin_appmenu_manager") == 0) {
+        // KWin's own, offered to every client (wlroots offers other org_kde ones too).
+        shell->m_isKWin = true;
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         Output output;
         output.globalName = name;
@@ -306,6 +310,8 @@ QString WaylandLayerShell::description() const
     parts << (m_presentation ? QStringLiteral("presentation times") : QStringLiteral("frame callbacks"));
     if (lockersAreOverlays())
         parts << QStringLiteral("lockers in the overlay");
+    if (m_isKWin)
+        parts << QStringLiteral("KWin");
     for (const Output& o : m_outputs)
         parts << QStringLiteral("%1 %2x%3+%4+%5 @%6 Hz")
                      .arg(o.name)
@@ -763,9 +769,10 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
 {
     if (m_shell.lost() || m_image.isNull())
         return;
-    // Such a compositor stacks a layer's surfaces newest below: made afresh for every flash, the
-    // bar stays under a locker that came since the last.
-    if (m_layer == Layer::Overlay && m_shell.lockersAreOverlays())
+    // Made afresh for every flash: where lockers are overlays, which such a compositor stacks
+    // newest below, the bar stays under a locker that came since the last; KWin draws a layer
+    // surface mapped again only once it is new.
+    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
         releaseSurface();
     prepare(screenArea);
     const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
@@ -814,7 +821,7 @@ void WaylandLayerSurface::hide()
     qCDebug(lcFlash) << "hidden" << m_role << m_shell.nowUs();
     // Unmapped, it waits for the compositor to configure it afresh; asked now, so the next show
     // need not wait (unless that show makes it afresh anyway).
-    if (m_layer == Layer::Overlay && m_shell.lockersAreOverlays())
+    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
         m_shell.flush();
     else
         sendState();

@@ -74,6 +74,9 @@ public:
     // compositor has the input inhibitor for lockers, not the session lock, which hides every
     // other surface itself).
     bool lockersAreOverlays() const { return m_hasInputInhibitor && !m_hasSessionLock; }
+    // Whether an overlay surface is made afresh for every show: where lockers are overlays (see
+    // above), and on KWin, which draws a layer surface mapped again after an unmap never again.
+    bool remakesOverlays() const { return lockersAreOverlays() || m_isKWin; }
 
     // Sends what was asked; what must wait for the compositor is read in the event loop.
     void flush();
@@ -139,6 +142,7 @@ private:
     quint64 m_activations = 0;
     bool m_hasInputInhibitor = false;
     bool m_hasSessionLock = false;
+    bool m_isKWin = false;
 };
 
 // A layer surface on the program's own connection.

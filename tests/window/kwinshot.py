@@ -5,6 +5,8 @@ a pipe) and prints what the tests ask of it:
   white X Y W H          the share of pure white pixels, 0 to 1
   pixel X Y W H PX PY    the colour of one pixel of the rectangle, "r g b"
   wait-white X Y W H S   polls until more than half is white (exit 1 after S seconds)
+  watch X Y W H S        polls for S seconds and prints how many times more than half of the
+                         rectangle turned white (a flash seen), then how many samples were taken
 """
 import os
 import sys
@@ -49,6 +51,15 @@ def main():
             if white_share(capture(*args[:4])) > 0.5:
                 return 0
         return 1
+    elif verb == 'watch':
+        deadline = time.monotonic() + args[4]
+        seen, samples, white = 0, 0, False
+        while time.monotonic() < deadline:
+            now_white = white_share(capture(*args[:4])) > 0.5
+            seen += now_white and not white
+            white = now_white
+            samples += 1
+        print(seen, samples)
     return 0
 
 

@@ -4,8 +4,8 @@
 # The native Wayland path on KWin (kwin_wayland --virtual, with XWayland, on a session bus of its
 # own), run as a user of its own: the program takes the layer shell, maps no X11 window of its own
 # at a --start and leaves the keyboard with a native window, the bar's face shows above it during
-# a flash and lets a click and typed keys through to it, is gone after, and the badge sits at its
-# place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus; clicks and keys from its
+# a flash, every flash shown is seen, it lets a click and typed keys through to the window, is gone
+# after, and the badge sits at its place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus; clicks and keys from its
 # fake input.
 # Usage: test_kwin.sh PROGRAM FAKEPOINTER CLICKTARGET
 set -euo pipefail
@@ -26,6 +26,11 @@ wait_line 10 "$work/target.log" '^text one$' || fail "typing before the start: $
 
 printf '"Said over KWin"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' |
     run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
+# Started as --start starts it at login (launched minimized, then told to start), its log kept.
+run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/program.log" 2>&1 &
+TEST_PIDS+=($!)
+stopped() { [ "$(run "$program" --status 2>/dev/null)" = stopped ]; }
+wait_for 30 stopped || fail "the program did not start: $(cat "$work/program.log")"
 run "$program" --start >"$work/start.log" 2>&1 || fail "--start failed: $(cat "$work/start.log")"
 run "$program" --status --json | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(run "$program" --status --json)"
 # No X11 window of ours is mapped (neither the settings window nor the badge).
@@ -53,9 +58,20 @@ corner=$(shot pixel 133 385 57 73 55 70)
 outside=$(shot pixel 120 380 10 10 5 5)
 [ "$face" != "$corner" ] || fail "no badge at its place: face and corner both $face"
 [ "$corner" = "$outside" ] || fail "the badge is not shaped: corner $corner, desktop $outside"
+# Every flash shown is seen: from just after one ends, three intervals of 3.64 s hold three whole
+# flashes (the next begins 2.9 s after an end), each to be seen on the screen.
+hides() { grep -c 'hidden "tavrinel-message"' "$work/program.log" || true; }
+shows() { grep -c 'shown "tavrinel-message"' "$work/program.log" || true; }
+wait_for 10 lines_at_least "$work/program.log" 'hidden "tavrinel-message"' $(($(hides) + 1)) || fail "no flash ended"
+before=$(shows)
+# shellcheck disable=SC2086
+read -r seen samples <<<"$(shot watch $bar 11)"
+shown=$(($(shows) - before))
+[ "$shown" -eq 3 ] || fail "$shown flashes shown in three intervals"
+[ "$seen" -eq "$shown" ] || fail "$seen of $shown flashes seen on KWin's screen ($samples screenshots)"
 run "$program" --stop >/dev/null
 # Gone once the flash under way ends.
 # shellcheck disable=SC2086
 bar_gone() { python3 -c "import sys; sys.exit(float('$(shot white $bar)') > 0.5)"; }
 wait_for 5 bar_gone || fail "the bar was left on screen"
-echo "kwin test passed: the bar above a native window, a click and keys through it, the badge shaped"
+echo "kwin test passed: the bar above a native window, every flash of three seen, a click and keys through it, the badge shaped"
