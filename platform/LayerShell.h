@@ -34,6 +34,10 @@ public:
     virtual bool isShown() const = 0;
     // Where it is shown now, in the desktop's coordinates.
     virtual QPoint position() const = 0;
+    // Whether, while a button is held, the compositor gives the pointer's place from where the
+    // surface was at the press rather than from where it has been moved since (wlroots
+    // compositors hold the press's origin through the button's grab; KWin does not).
+    virtual bool pointerCountsFromPress() const { return false; }
 
 signals:
     // The pointer on the surface, at a place in the surface's logical pixels.

@@ -243,6 +243,8 @@ void WaylandLayerShell::onGlobal(
         shell->m_hasInputInhibitor = true;
     } else if (std::strcmp(interface, "ext_session_lock_manager_v1") == 0) {
         shell->m_hasSessionLock = true;
+    } else if (std::strcmp(interface, "zwlr_screencopy_manager_v1") == 0) {
+        shell->m_hasScreencopy = true;
     } else if (std::strcmp(interface, "org_kde_kwin_blur_manager") == 0
         || std::strcmp(interface, "org_kde_kwin_appmenu_manager") == 0) {
         // KWin's own, offered to every client (wlroots offers other org_kde ones too).
@@ -792,7 +794,7 @@ void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
         if (b.buffer == buffer)
             b.busy = true;
     wl_surface_commit(m_surface);
-    qCDebug(lcFlash) << "shown" << m_role << m_shell.nowUs();
+    qCDebug(lcFlash) << "shown" << m_role << m_position << m_shell.nowUs();
     m_shown = true;
     // Pointer events count from where the compositor has the surface: the new place once it
     // has answered, so that a drag does not feed on itself.

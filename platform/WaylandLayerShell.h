@@ -77,6 +77,8 @@ public:
     // Whether an overlay surface is made afresh for every show: where lockers are overlays (see
     // above), and on KWin, which draws a layer surface mapped again after an unmap never again.
     bool remakesOverlays() const { return lockersAreOverlays() || m_isKWin; }
+    // A wlroots compositor (one with its screen copy, which KWin lacks).
+    bool isWlroots() const { return m_hasScreencopy && !m_isKWin; }
 
     // Sends what was asked; what must wait for the compositor is read in the event loop.
     void flush();
@@ -143,6 +145,7 @@ private:
     bool m_hasInputInhibitor = false;
     bool m_hasSessionLock = false;
     bool m_isKWin = false;
+    bool m_hasScreencopy = false;
 };
 
 // A layer surface on the program's own connection.
@@ -159,6 +162,7 @@ public:
     void hide() override;
     bool isShown() const override { return m_shown; }
     QPoint position() const override { return m_placedPosition; }
+    bool pointerCountsFromPress() const override { return m_shell.isWlroots(); }
 
     // Asks to hear of the next refresh that shows the surface (it is drawn again for it);
     // answered by refreshSeen(). False when it is not shown.

@@ -70,13 +70,19 @@ void LayerBadge::show()
 
 void LayerBadge::send(int type, Qt::MouseButton button, QPoint local)
 {
-    const QPoint global = m_surface->position() + local;
+    // Counted from where the compositor counts it: on some, from the press's place all through a
+    // drag, however far the badge has moved since (else the badge runs away from the pointer).
+    // The release of the last button still counts from the press.
+    const bool fromPress = (m_buttons | button) != Qt::NoButton && m_surface->pointerCountsFromPress();
+    const QPoint global = (fromPress ? m_pressOrigin : m_surface->position()) + local;
     QMouseEvent event(static_cast<QEvent::Type>(type), local, global, button, m_buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_badge, &event);
 }
 
 void LayerBadge::pressed(Qt::MouseButton button, QPoint local)
 {
+    if (m_buttons == Qt::NoButton)
+        m_pressOrigin = m_surface->position();
     m_buttons |= button;
     // A second press soon and near enough is a double-click, as Qt would make of it.
     const bool second = button == Qt::LeftButton && m_sinceLastPress.isValid()

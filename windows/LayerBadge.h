@@ -40,4 +40,6 @@ private:
     Qt::MouseButtons m_buttons;
     QElapsedTimer m_sinceLastPress;
     QPoint m_lastPressAt;
+    // Where the surface was when the first button held went down.
+    QPoint m_pressOrigin;
 };

@@ -5,7 +5,7 @@
 # own), run as a user of its own: the program takes the layer shell, maps no X11 window of its own
 # at a --start and leaves the keyboard with a native window, the bar's face shows above it during
 # a flash, every flash shown is seen, it lets a click and typed keys through to the window, is gone
-# after, and the badge sits at its place with its shape. Pixels come from KWin's ScreenShot2 over D-Bus; clicks and keys from its
+# after, and the badge sits at its place with its shape and follows a drag exactly. Pixels come from KWin's ScreenShot2 over D-Bus; clicks and keys from its
 # fake input.
 # Usage: test_kwin.sh PROGRAM FAKEPOINTER CLICKTARGET
 set -euo pipefail
@@ -58,6 +58,24 @@ corner=$(shot pixel 133 385 57 73 55 70)
 outside=$(shot pixel 120 380 10 10 5 5)
 [ "$face" != "$corner" ] || fail "no badge at its place: face and corner both $face"
 [ "$corner" = "$outside" ] || fail "the badge is not shaped: corner $corner, desktop $outside"
+# A left drag in 4 px steps moves the badge by the pointer's travel exactly, and back again.
+drag_badge() { # FROM-Y BY-Y
+    local step=$((${2} > 0 ? 4 : -4)) moved=0
+    pointer_do move $((133 + 32)) $(($1 + 47))
+    pointer_do press left
+    while [ "$moved" -ne "$2" ]; do
+        moved=$((moved + step))
+        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
+    done
+    pointer_do release left
+}
+badge_at() { # Y: the badge's face and shape seen with its corner there
+    [ "$(shot pixel 133 "$1" 57 73 32 47)" = "$face" ] && [ "$(shot pixel 133 "$1" 57 73 55 70)" = "$corner" ]
+}
+drag_badge 385 48
+wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower"
+drag_badge 433 -48
+wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back to its place"
 # Every flash shown is seen: from just after one ends, three intervals of 3.64 s hold three whole
 # flashes (the next begins 2.9 s after an end), each to be seen on the screen.
 hides() { grep -c 'hidden "tavrinel-message"' "$work/program.log" || true; }
