@@ -12,11 +12,15 @@ set -euo pipefail
 barprobe=$1 mapwatch=$2
 work=$(mktemp -d)
 flashes=10
+# The watcher reads each event as it comes, ahead of other work, where the machine lets it: a late
+# read of an unmap would count a refresh that the bar was never seen in.
+rt=()
+chrt -f 10 true 2>/dev/null && rt=(chrt -f 10)
 
 # flashes DISPLAY-MS [timers]: runs that many flashes, 400 ms apart, watched into $log.
 flashes() {
     log="$work/$1${2:+-$2}.log"
-    "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
+    "${rt[@]}" "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
     wait_line 10 "$log" '^ready$' || fail "mapwatch did not start"
     "$barprobe" 0 "$1" "$flashes" "Tavrinel Message" 400 3 "${2:-clock}" >"$work/probe.log" ||
         fail "the bar probe failed"

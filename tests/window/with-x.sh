@@ -17,13 +17,14 @@ mutter) wm_command=(mutter --x11 --sm-disable) ;;
 i3) wm_command=(i3 -c "$(dirname "$0")/i3.conf") ;;
 *) echo "with-x.sh: unknown window manager $wm" >&2; exit 2 ;;
 esac
-for tool in Xvfb "${wm_command[0]}" xdotool xwininfo xprop dbus-run-session; do
+for tool in Xvfb "${wm_command[0]}" xdotool xwininfo xprop dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "with-x.sh: $tool is missing" >&2; exit 1; }
 done
 
 workdir=$(mktemp -d)
 cleanup() {
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$workdir"
@@ -50,8 +51,10 @@ export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 # KWin composites with OpenGL (Mesa's software renderer here), not leaving it to its own checks.
+# The bus ends with the test (dbus-run-session, ended from outside, would leave its bus behind).
+{ read -r bus_address; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 HOME="$workdir" XDG_CONFIG_HOME="$workdir/wm-config" KWIN_COMPOSE=O2 QT_QPA_PLATFORM=xcb \
-    dbus-run-session -- "${wm_command[@]}" >"$workdir/wm.log" 2>&1 &
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" "${wm_command[@]}" >"$workdir/wm.log" 2>&1 &
 wm_pid=$!
 # The window manager announces itself by taking the window-manager selection on the root window.
 for _ in $(seq 1 400); do
