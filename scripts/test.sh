@@ -27,14 +27,19 @@ for file in translations/tavrinel_*.ts; do
 done
 python3 tools/check-translations.py
 
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+# The tests that count refreshes first, each alone on a machine that runs nothing else of ours; then
+# the rest side by side (the frame tests among them are skipped, having run).
+ctest --test-dir build-test --output-on-failure -R '^window_frames'
+ctest --test-dir build-test --output-on-failure -j "$(nproc)" -E '^window_frames'
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_TESTS=ON \
     -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON -DTAVRINEL_REQUIRE_WAYLAND=ON \
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -R '^window_frames'
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
+    -E '^window_frames'
 
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
 bench/soak.sh build-test "${SOAK_MINUTES:-2}"
