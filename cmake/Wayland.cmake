@@ -88,6 +88,8 @@ target_link_libraries(tavrinel_wayland_protocols PUBLIC PkgConfig::WAYLAND_CLIEN
 set_target_properties(tavrinel_wayland_protocols PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 target_sources(tavrinel_platform PRIVATE platform/WaylandLayerShell.cpp platform/WaylandLayerShell.h
+    platform/WaylandLayerSurface.cpp platform/WaylandLayerSurface.h platform/WaylandOutput.cpp platform/WaylandOutput.h
+    platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h
     platform/WaylandRefreshClock.cpp platform/WaylandRefreshClock.h)
 target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols)
 target_compile_definitions(tavrinel_platform PUBLIC TAVRINEL_HAVE_WAYLAND)

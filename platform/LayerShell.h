@@ -28,8 +28,9 @@ public:
     virtual void setInputRegion(const QRegion& region) = 0;
     // Makes it ready on the output that shows `screenArea`, so that a show need not wait.
     virtual void prepare(const QRect& screenArea) = 0;
-    // Shows it with its top left corner at `topLeft`, on the output that shows `screenArea`.
-    virtual void show(const QRect& screenArea, QPoint topLeft) = 0;
+    // Shows it with its top left corner at `topLeft`, on the output that shows `screenArea`; false
+    // when it could not be (the compositor made no place for it, no memory for its picture).
+    virtual bool show(const QRect& screenArea, QPoint topLeft) = 0;
     virtual void hide() = 0;
     virtual bool isShown() const = 0;
     // Where it is shown now, in the desktop's coordinates.
@@ -61,10 +62,15 @@ public:
     // Whether a full-screen window is in front on the output that shows `screenArea`, as the
     // compositor tells of its windows (every one, native or not); empty where it does not.
     virtual std::optional<bool> fullScreenInFront(const QRect& screenArea) = 0;
+    // The screen the user is at, as far as the compositor tells (it gives a client the pointer
+    // only over its own surfaces); empty where it tells nothing.
+    virtual std::optional<QRect> pointerScreen() { return std::nullopt; }
     // One line for the logs and the status: what the compositor offers.
     virtual QString description() const = 0;
 
 signals:
+    // An output's scale changed, or an output went: what is shown is drawn again at its own.
+    void scalesChanged();
     // The compositor closed the connection: its surfaces show nothing any more, and the shell is
     // only to be let go (never from within this signal).
     void disconnected();

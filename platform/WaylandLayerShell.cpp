@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaylandLayerShell.h"
 
+#include "WaylandLayerSurface.h"
+#include "WaylandOutput.h"
 #include "WaylandRefreshClock.h"
+#include "WaylandToplevelList.h"
+#include "platform/WindowSystem.h"
 #include "rules/Logging.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <presentation-time-client.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <wayland-client.h>
 #include <wlr-foreign-toplevel-client.h>
 // The protocol names an argument "namespace", which C++ keeps for itself.
@@ -27,152 +31,46 @@ constexpr quint32 ButtonLeft = 0x110;
 constexpr quint32 ButtonRight = 0x111;
 constexpr quint32 ButtonMiddle = 0x112;
 
-WaylandLayerShell* shellOf(void* data)
-{
-    return static_cast<WaylandLayerShell*>(data);
-}
-
-WaylandLayerShell::Output* outputIn(void* data, wl_output* output)
-{
-    for (WaylandLayerShell::Output& o : shellOf(data)->outputs())
-        if (o.output == output)
-            return &o;
-    return nullptr;
-}
-
-const wl_output_listener OutputListener = {
-    [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t) {},
-    [](void* data, wl_output* output, uint32_t flags, int32_t width, int32_t height, int32_t refresh) {
-        if (!(flags & WL_OUTPUT_MODE_CURRENT))
-            return;
-        if (WaylandLayerShell::Output* o = outputIn(data, output)) {
-            o->modeSize = QSize(width, height);
-            o->refreshMilliHz = refresh;
-        }
-    },
-    [](void* data, wl_output* output) {
-        if (WaylandLayerShell::Output* o = outputIn(data, output))
-            shellOf(data)->outputChanged(*o);
-    },
-    [](void* data, wl_output* output, int32_t factor) {
-        if (WaylandLayerShell::Output* o = outputIn(data, output))
-            o->scale = std::max(1, factor);
-    },
-    [](void* data, wl_output* output, const char* name) {
-        if (WaylandLayerShell::Output* o = outputIn(data, output))
-            o->name = QString::fromUtf8(name);
-    },
-    [](void*, wl_output*, const char*) {},
-};
-
-WaylandLayerShell::Output* xdgOutputIn(void* data, zxdg_output_v1* xdgOutput)
-{
-    for (WaylandLayerShell::Output& o : shellOf(data)->outputs())
-        if (o.xdgOutput == xdgOutput)
-            return &o;
-    return nullptr;
-}
-
-const zxdg_output_v1_listener XdgOutputListener = {
-    [](void* data, zxdg_output_v1* xdgOutput, int32_t x, int32_t y) {
-        if (WaylandLayerShell::Output* o = xdgOutputIn(data, xdgOutput))
-            o->position = QPoint(x, y);
-    },
-    [](void* data, zxdg_output_v1* xdgOutput, int32_t width, int32_t height) {
-        if (WaylandLayerShell::Output* o = xdgOutputIn(data, xdgOutput))
-            o->logicalSize = QSize(width, height);
-    },
-    [](void*, zxdg_output_v1*) {},
-    [](void* data, zxdg_output_v1* xdgOutput, const char* name) {
-        if (WaylandLayerShell::Output* o = xdgOutputIn(data, xdgOutput))
-            o->name = QString::fromUtf8(name);
-    },
-    [](void*, zxdg_output_v1*, const char*) {},
-};
-
-const wp_presentation_listener PresentationListener = {
-    [](void* data, wp_presentation*, uint32_t clock) { shellOf(data)->setClock(static_cast<clockid_t>(clock)); },
-};
-
-const wl_pointer_listener PointerListener = {
-    [](void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
-        shellOf(data)->pointerEntered(surface, QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
-    },
-    [](void* data, wl_pointer*, uint32_t, wl_surface* surface) { shellOf(data)->pointerLeft(surface); },
-    [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
-        shellOf(data)->pointerMoved(QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
-    },
-    [](void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
-        shellOf(data)->pointerButton(button, state == WL_POINTER_BUTTON_STATE_PRESSED);
-    },
-    [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
-    [](void*, wl_pointer*) {},
-    [](void*, wl_pointer*, uint32_t) {},
-    [](void*, wl_pointer*, uint32_t, uint32_t) {},
-    [](void*, wl_pointer*, uint32_t, int32_t) {},
-    [](void*, wl_pointer*, uint32_t, int32_t) {},
-};
-
-const wl_seat_listener SeatListener = {
-    [](void* data, wl_seat*, uint32_t capabilities) { shellOf(data)->seatCapabilities(capabilities); },
-    [](void*, wl_seat*, const char*) {},
-};
-
-WaylandLayerShell::Toplevel& toplevelOf(void* data)
-{
-    return *static_cast<WaylandLayerShell::Toplevel*>(data);
-}
-
-const zwlr_foreign_toplevel_handle_v1_listener ToplevelListener = {
-    [](void*, zwlr_foreign_toplevel_handle_v1*, const char*) {},
-    [](void*, zwlr_foreign_toplevel_handle_v1*, const char*) {},
-    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
-        auto& outputs = toplevelOf(data).outputs;
-        if (std::find(outputs.begin(), outputs.end(), output) == outputs.end())
-            outputs.push_back(output);
-    },
-    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
-        auto& outputs = toplevelOf(data).outputs;
-        outputs.erase(std::remove(outputs.begin(), outputs.end(), output), outputs.end());
-    },
-    [](void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
-        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
-        toplevel.nextActivated = toplevel.nextFullScreen = false;
-        const auto* state = static_cast<const uint32_t*>(states->data);
-        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i) {
-            toplevel.nextActivated |= state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
-            toplevel.nextFullScreen |= state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_FULLSCREEN;
-        }
-    },
-    [](void* data, zwlr_foreign_toplevel_handle_v1*) {
-        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
-        toplevel.shell->toplevelDone(toplevel);
-    },
-    [](void* data, zwlr_foreign_toplevel_handle_v1*) {
-        WaylandLayerShell::Toplevel& toplevel = toplevelOf(data);
-        toplevel.shell->toplevelClosed(toplevel);
-    },
-    [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {},
-};
-
-const zwlr_foreign_toplevel_manager_v1_listener ToplevelManagerListener = {
-    [](void* data, zwlr_foreign_toplevel_manager_v1*, zwlr_foreign_toplevel_handle_v1* handle) {
-        shellOf(data)->toplevelAdded(handle);
-    },
-    [](void*, zwlr_foreign_toplevel_manager_v1*) {},
-};
-
-const wl_registry_listener RegistryListener = {&WaylandLayerShell::onGlobal, &WaylandLayerShell::onGlobalRemove};
-
 } // namespace
 
-QRect WaylandLayerShell::Output::logicalArea() const
-{
-    QSize size = logicalSize;
-    if (size.isEmpty())
-        size = modeSize / std::max(1, scale);
-    return {position, size};
-}
+struct WaylandLayerShell::Listeners {
+    static WaylandLayerShell& of(void* data) { return *static_cast<WaylandLayerShell*>(data); }
+
+    static constexpr wl_registry_listener registry = {
+        [](void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
+            of(data).globalAdded(registry, name, interface, version);
+        },
+        [](void* data, wl_registry*, uint32_t name) { of(data).globalRemoved(name); },
+    };
+
+    static constexpr wp_presentation_listener presentation = {
+        [](void* data, wp_presentation*, uint32_t clock) { of(data).m_clock = static_cast<clockid_t>(clock); },
+    };
+
+    static constexpr wl_seat_listener seat = {
+        [](void* data, wl_seat*, uint32_t capabilities) { of(data).seatCapabilities(capabilities); },
+        [](void*, wl_seat*, const char*) {},
+    };
+
+    static constexpr wl_pointer_listener pointer = {
+        [](void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
+            of(data).pointerEntered(surface, QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
+        },
+        [](void* data, wl_pointer*, uint32_t, wl_surface*) { of(data).pointerLeft(); },
+        [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+            of(data).pointerMoved(QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
+        },
+        [](void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+            of(data).pointerButton(button, state == WL_POINTER_BUTTON_STATE_PRESSED);
+        },
+        [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
+        [](void*, wl_pointer*) {},
+        [](void*, wl_pointer*, uint32_t) {},
+        [](void*, wl_pointer*, uint32_t, uint32_t) {},
+        [](void*, wl_pointer*, uint32_t, int32_t) {},
+        [](void*, wl_pointer*, uint32_t, int32_t) {},
+    };
+};
 
 std::unique_ptr<WaylandLayerShell> WaylandLayerShell::connect()
 {
@@ -192,106 +90,126 @@ WaylandLayerShell::WaylandLayerShell(wl_display* display)
     : m_display(display)
 {
     m_registry = wl_display_get_registry(m_display);
-    wl_registry_add_listener(m_registry, &RegistryListener, this);
-    m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
-    QObject::connect(m_notifier, &QSocketNotifier::activated, this, &WaylandLayerShell::readEvents);
+    wl_registry_add_listener(m_registry, &Listeners::registry, this);
+    const int fd = wl_display_get_fd(m_display);
+    m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    QObject::connect(m_readable, &QSocketNotifier::activated, this, &WaylandLayerShell::readEvents);
+    // Where the socket is full, the rest waits until it can take more.
+    m_writable = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    m_writable->setEnabled(false);
+    QObject::connect(m_writable, &QSocketNotifier::activated, this, &WaylandLayerShell::flush);
+    // Whatever was asked reaches the compositor before the program sleeps.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &WaylandLayerShell::flush);
 }
 
 WaylandLayerShell::~WaylandLayerShell()
 {
-    if (!m_lost) {
-        for (const std::unique_ptr<Toplevel>& toplevel : m_toplevels)
-            zwlr_foreign_toplevel_handle_v1_destroy(toplevel->handle);
-        if (m_toplevelManager)
-            zwlr_foreign_toplevel_manager_v1_destroy(m_toplevelManager);
-    }
+    // Every object made on the connection goes before it does: the surfaces' first, then ours.
     for (WaylandLayerSurface* surface : m_surfaces)
-        surface->connectionLost();
-    // Everything the connection made goes with it.
+        surface->releaseAll();
+    m_toplevels.reset();
+    m_outputs.clear();
+    if (m_pointer)
+        wl_pointer_release(m_pointer);
+    if (m_seat)
+        wl_seat_release(m_seat);
+    if (m_xdgOutputManager)
+        zxdg_output_manager_v1_destroy(m_xdgOutputManager);
+    if (m_presentation)
+        wp_presentation_destroy(m_presentation);
+    if (m_layerShell) {
+        if (m_layerShellVersion >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION)
+            zwlr_layer_shell_v1_destroy(m_layerShell);
+        else
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(m_layerShell));
+    }
+    if (m_shm)
+        wl_shm_destroy(m_shm);
+    if (m_compositor)
+        wl_compositor_destroy(m_compositor);
+    wl_registry_destroy(m_registry);
+    if (!m_lost)
+        wl_display_flush(m_display);
+    delete m_readable;
+    delete m_writable;
     wl_display_disconnect(m_display);
 }
 
-void WaylandLayerShell::onGlobal(
-    void* data, wl_registry* registry, quint32 name, const char* interface, quint32 version)
+void WaylandLayerShell::globalAdded(wl_registry* registry, quint32 name, const char* interface, quint32 version)
 {
-    WaylandLayerShell* shell = shellOf(data);
     const auto bind = [&](const wl_interface* wanted, quint32 most) {
         return wl_registry_bind(registry, name, wanted, std::min(version, most));
     };
-    if (std::strcmp(interface, wl_compositor_interface.name) == 0) {
-        shell->m_compositor = static_cast<wl_compositor*>(bind(&wl_compositor_interface, 4));
-    } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
-        shell->m_shm = static_cast<wl_shm*>(bind(&wl_shm_interface, 1));
-    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
-        shell->m_layerShellVersion = std::min(version, 4u);
-        shell->m_layerShell = static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 4));
-    } else if (std::strcmp(interface, wp_presentation_interface.name) == 0) {
-        shell->m_presentation = static_cast<wp_presentation*>(bind(&wp_presentation_interface, 1));
-        wp_presentation_add_listener(shell->m_presentation, &PresentationListener, shell);
-    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
-        shell->m_xdgOutputManager = static_cast<zxdg_output_manager_v1*>(bind(&zxdg_output_manager_v1_interface, 3));
-        for (Output& o : shell->m_outputs)
-            shell->addXdgOutput(o);
-    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !shell->m_seat) {
-        shell->m_seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
-        wl_seat_add_listener(shell->m_seat, &SeatListener, shell);
-    } else if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0) {
-        // Bound only when first asked: it tells of every change of every window's title.
-        shell->m_toplevelManagerName = name;
-        shell->m_toplevelManagerVersion = std::min(version, 3u);
-    } else if (std::strcmp(interface, "zwlr_input_inhibit_manager_v1") == 0) {
-        shell->m_hasInputInhibitor = true;
-    } else if (std::strcmp(interface, "ext_session_lock_manager_v1") == 0) {
-        shell->m_hasSessionLock = true;
-    } else if (std::strcmp(interface, "zwlr_screencopy_manager_v1") == 0) {
-        shell->m_hasScreencopy = true;
-    } else if (std::strcmp(interface, "org_kde_kwin_blur_manager") == 0
-        || std::strcmp(interface, "org_kde_kwin_appmenu_manager") == 0) {
+    const auto is = [interface](const char* wanted) { return std::strcmp(interface, wanted) == 0; };
+    if (is(wl_compositor_interface.name) && !m_compositor) {
+        m_compositor = static_cast<wl_compositor*>(bind(&wl_compositor_interface, 4));
+    } else if (is(wl_shm_interface.name) && !m_shm) {
+        m_shm = static_cast<wl_shm*>(bind(&wl_shm_interface, 1));
+    } else if (is(zwlr_layer_shell_v1_interface.name) && !m_layerShell) {
+        m_layerShellVersion = std::min(version, 4u);
+        m_layerShell = static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 4));
+    } else if (is(wp_presentation_interface.name) && !m_presentation) {
+        m_presentation = static_cast<wp_presentation*>(bind(&wp_presentation_interface, 1));
+        wp_presentation_add_listener(m_presentation, &Listeners::presentation, this);
+    } else if (is(zxdg_output_manager_v1_interface.name) && !m_xdgOutputManager) {
+        m_xdgOutputManager = static_cast<zxdg_output_manager_v1*>(bind(&zxdg_output_manager_v1_interface, 3));
+        for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
+            o->describeWith(m_xdgOutputManager);
+    } else if (is(wl_seat_interface.name) && !m_seat) {
+        m_seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
+        wl_seat_add_listener(m_seat, &Listeners::seat, this);
+    } else if (is(zwlr_foreign_toplevel_manager_v1_interface.name)) {
+        m_toplevelListName = name;
+        m_toplevelListVersion = std::min(version, 3u);
+    } else if (is("zwlr_input_inhibit_manager_v1")) {
+        m_hasInputInhibitor = true;
+    } else if (is("ext_session_lock_manager_v1")) {
+        m_hasSessionLock = true;
+    } else if (is("zwlr_screencopy_manager_v1")) {
+        m_hasScreencopy = true;
+    } else if (is("org_kde_kwin_blur_manager") || is("org_kde_kwin_appmenu_manager")) {
         // KWin's own, offered to every client (wlroots offers other org_kde ones too).
-        shell->m_isKWin = true;
-    } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
-        Output output;
-        output.globalName = name;
-        output.output = static_cast<wl_output*>(bind(&wl_output_interface, 4));
-        shell->m_outputs.push_back(output);
-        wl_output_add_listener(output.output, &OutputListener, shell);
-        shell->addXdgOutput(shell->m_outputs.back());
+        m_isKWin = true;
+    } else if (is(wl_output_interface.name)) {
+        auto output = std::make_unique<WaylandOutput>(static_cast<wl_output*>(bind(&wl_output_interface, 4)), name,
+            [this](WaylandOutput& o, bool scaleChanged) { outputChanged(o, scaleChanged); });
+        output->describeWith(m_xdgOutputManager);
+        m_outputs.push_back(std::move(output));
     }
 }
 
-void WaylandLayerShell::onGlobalRemove(void* data, wl_registry*, quint32 name)
+void WaylandLayerShell::globalRemoved(quint32 name)
 {
-    WaylandLayerShell* shell = shellOf(data);
-    auto& outputs = shell->m_outputs;
-    const auto gone
-        = std::find_if(outputs.begin(), outputs.end(), [name](const Output& o) { return o.globalName == name; });
-    if (gone == outputs.end())
+    const auto gone = std::find_if(m_outputs.begin(), m_outputs.end(),
+        [name](const std::unique_ptr<WaylandOutput>& o) { return o->globalName() == name; });
+    if (gone == m_outputs.end())
         return;
-    // The compositor closes the surfaces on it; they are made again on the next show.
-    if (gone->xdgOutput)
-        zxdg_output_v1_destroy(gone->xdgOutput);
-    wl_output_release(gone->output);
-    outputs.erase(gone);
+    // Its surfaces go first; they are made again on the next show.
+    for (WaylandLayerSurface* surface : m_surfaces)
+        surface->outputGone((*gone)->proxy());
+    if (m_pointerOutput == (*gone)->proxy())
+        m_pointerOutput = nullptr;
+    m_outputs.erase(gone);
+    emit scalesChanged();
 }
 
-void WaylandLayerShell::addXdgOutput(Output& output)
+void WaylandLayerShell::outputChanged(WaylandOutput& output, bool scaleChanged)
 {
-    if (!m_xdgOutputManager || output.xdgOutput)
-        return;
-    output.xdgOutput = zxdg_output_manager_v1_get_xdg_output(m_xdgOutputManager, output.output);
-    zxdg_output_v1_add_listener(output.xdgOutput, &XdgOutputListener, this);
+    qCDebug(lcFlash) << "Wayland output" << output.name() << output.logicalArea() << output.refreshMilliHz() << "mHz"
+                     << "scale" << output.scale();
+    if (scaleChanged)
+        emit scalesChanged();
 }
 
-void WaylandLayerShell::outputChanged(Output& output)
+void WaylandLayerShell::adopt(WaylandLayerSurface* surface)
 {
-    qCDebug(lcFlash) << "Wayland output" << output.name << output.logicalArea() << output.refreshMilliHz << "mHz";
+    m_surfaces.push_back(surface);
 }
 
 std::unique_ptr<LayerSurface> WaylandLayerShell::createSurface(LayerSurface::Layer layer, const QString& role)
 {
-    auto surface = std::make_unique<WaylandLayerSurface>(*this, layer, role);
-    m_surfaces.push_back(surface.get());
-    return surface;
+    return std::make_unique<WaylandLayerSurface>(*this, layer, role);
 }
 
 void WaylandLayerShell::forget(WaylandLayerSurface* surface)
@@ -314,14 +232,14 @@ QString WaylandLayerShell::description() const
         parts << QStringLiteral("lockers in the overlay");
     if (m_isKWin)
         parts << QStringLiteral("KWin");
-    for (const Output& o : m_outputs)
+    for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
         parts << QStringLiteral("%1 %2x%3+%4+%5 @%6 Hz")
-                     .arg(o.name)
-                     .arg(o.logicalArea().width())
-                     .arg(o.logicalArea().height())
-                     .arg(o.position.x())
-                     .arg(o.position.y())
-                     .arg(o.refreshMilliHz / 1000.0);
+                     .arg(o->name())
+                     .arg(o->logicalArea().width())
+                     .arg(o->logicalArea().height())
+                     .arg(o->position().x())
+                     .arg(o->position().y())
+                     .arg(o->refreshMilliHz() / 1000.0);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -332,85 +250,79 @@ qint64 WaylandLayerShell::nowUs() const
     return static_cast<qint64>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-const WaylandLayerShell::Output* WaylandLayerShell::outputFor(const QRect& area) const
+const WaylandOutput* WaylandLayerShell::outputFor(const QRect& area) const
 {
-    for (const Output& o : m_outputs)
-        if (o.logicalArea() == area)
-            return &o;
-    for (const Output& o : m_outputs)
-        if (o.logicalArea().contains(area.center()))
-            return &o;
-    return m_outputs.empty() ? nullptr : &m_outputs.front();
+    for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
+        if (o->logicalArea() == area)
+            return o.get();
+    for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
+        if (o->logicalArea().contains(area.center()))
+            return o.get();
+    return m_outputs.empty() ? nullptr : m_outputs.front().get();
+}
+
+const WaylandOutput* WaylandLayerShell::outputOf(const wl_output* output) const
+{
+    for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
+        if (o->proxy() == output)
+            return o.get();
+    return nullptr;
+}
+
+WaylandToplevelList* WaylandLayerShell::toplevels()
+{
+    if (!m_toplevels && m_toplevelListName && m_toplevelListVersion >= 2 && !m_lost) {
+        m_toplevels = std::make_unique<WaylandToplevelList>(m_registry, m_toplevelListName, m_toplevelListVersion);
+        // The windows there are now, and their states.
+        if (!roundtrip() || !roundtrip())
+            return nullptr;
+    }
+    return m_lost ? nullptr : m_toplevels.get();
 }
 
 std::optional<bool> WaylandLayerShell::fullScreenInFront(const QRect& screenArea)
 {
-    if (!m_toplevelManagerName || m_toplevelManagerVersion < 2 || m_lost)
+    const WaylandToplevelList* list = toplevels();
+    if (!list)
         return std::nullopt;
-    if (!m_toplevelManager) {
-        m_toplevelManager = static_cast<zwlr_foreign_toplevel_manager_v1*>(wl_registry_bind(
-            m_registry, m_toplevelManagerName, &zwlr_foreign_toplevel_manager_v1_interface, m_toplevelManagerVersion));
-        zwlr_foreign_toplevel_manager_v1_add_listener(m_toplevelManager, &ToplevelManagerListener, this);
-        // The windows there are now, and their states.
-        if (!roundtrip() || !roundtrip())
-            return std::nullopt;
-    }
-    const Output* output = outputFor(screenArea);
-    if (!output)
-        return false;
-    // The window last made active on the output is the one in front there.
-    const Toplevel* front = nullptr;
-    for (const std::unique_ptr<Toplevel>& toplevel : m_toplevels) {
-        const bool there
-            = std::find(toplevel->outputs.begin(), toplevel->outputs.end(), output->output) != toplevel->outputs.end();
-        if (there && toplevel->activatedAt && (!front || toplevel->activatedAt > front->activatedAt))
-            front = toplevel.get();
-    }
-    return front && front->fullScreen;
+    const WaylandOutput* output = outputFor(screenArea);
+    return output && list->fullScreenInFront(output->proxy());
 }
 
-void WaylandLayerShell::toplevelAdded(zwlr_foreign_toplevel_handle_v1* handle)
+std::optional<QRect> WaylandLayerShell::pointerScreen()
 {
-    auto toplevel = std::make_unique<Toplevel>();
-    toplevel->shell = this;
-    toplevel->handle = handle;
-    zwlr_foreign_toplevel_handle_v1_add_listener(handle, &ToplevelListener, toplevel.get());
-    m_toplevels.push_back(std::move(toplevel));
-}
-
-void WaylandLayerShell::toplevelDone(Toplevel& toplevel)
-{
-    if (toplevel.nextActivated && !toplevel.activated)
-        toplevel.activatedAt = ++m_activations;
-    toplevel.activated = toplevel.nextActivated;
-    toplevel.fullScreen = toplevel.nextFullScreen;
-}
-
-void WaylandLayerShell::toplevelClosed(Toplevel& toplevel)
-{
-    zwlr_foreign_toplevel_handle_v1_destroy(toplevel.handle);
-    m_toplevels.erase(std::find_if(m_toplevels.begin(), m_toplevels.end(),
-        [&toplevel](const std::unique_ptr<Toplevel>& t) { return t.get() == &toplevel; }));
+    // Wayland tells a client of the pointer only over its own surfaces: where it was last seen
+    // over one of ours, unless another window was made active since, whose output it then is on.
+    const WaylandToplevelList* list = toplevels();
+    const quint64 activations = list ? list->activations() : 0;
+    if (const WaylandOutput* seen = outputOf(m_pointerOutput); seen && m_pointerSeenAt == activations)
+        return seen->logicalArea();
+    if (list)
+        for (const wl_output* output : list->activeOutputs())
+            if (const WaylandOutput* o = outputOf(output))
+                return o->logicalArea();
+    if (const WaylandOutput* seen = outputOf(m_pointerOutput))
+        return seen->logicalArea();
+    return std::nullopt;
 }
 
 int WaylandLayerShell::scaleAt(const QRect& screenArea) const
 {
-    const Output* output = outputFor(screenArea);
-    return output ? output->scale : 1;
-}
-
-const WaylandLayerShell::Output* WaylandLayerShell::outputOf(const wl_output* output) const
-{
-    for (const Output& o : m_outputs)
-        if (o.output == output)
-            return &o;
-    return nullptr;
+    const WaylandOutput* output = outputFor(screenArea);
+    return output ? output->scale() : 1;
 }
 
 void WaylandLayerShell::flush()
 {
-    if (!m_lost && wl_display_flush(m_display) < 0 && errno != EAGAIN)
+    if (m_lost)
+        return;
+    if (wl_display_flush(m_display) >= 0) {
+        m_writable->setEnabled(false);
+    } else if (errno == EAGAIN) {
+        m_writable->setEnabled(true);
+    } else {
         connectionLost();
+    }
 }
 
 bool WaylandLayerShell::roundtrip()
@@ -427,7 +339,10 @@ void WaylandLayerShell::readEvents()
     if (m_lost)
         return;
     while (wl_display_prepare_read(m_display) != 0)
-        wl_display_dispatch_pending(m_display);
+        if (wl_display_dispatch_pending(m_display) < 0) {
+            connectionLost();
+            return;
+        }
     if (wl_display_read_events(m_display) < 0 || wl_display_dispatch_pending(m_display) < 0) {
         connectionLost();
         return;
@@ -440,10 +355,22 @@ void WaylandLayerShell::connectionLost()
     if (m_lost)
         return;
     m_lost = true;
-    m_notifier->setEnabled(false);
-    qCWarning(lcFlash) << "The Wayland connection was lost:" << std::strerror(wl_display_get_error(m_display));
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
+    const int error = wl_display_get_error(m_display);
+    const wl_interface* interface = nullptr;
+    quint32 id = 0;
+    if (error == EPROTO) {
+        const quint32 code = wl_display_get_protocol_error(m_display, &interface, &id);
+        qCWarning(lcFlash).nospace() << "The Wayland compositor ended the connection for a protocol error: "
+                                     << (interface ? interface->name : "?") << "@" << id << " error " << code;
+    } else {
+        qCWarning(lcFlash) << "The Wayland connection was lost:" << std::strerror(error ? error : errno);
+    }
+    // The surfaces show nothing any more; their objects go at once, the shell's with the shell.
     for (WaylandLayerSurface* surface : m_surfaces)
-        surface->connectionLost();
+        surface->releaseAll();
+    m_pointerSurface = nullptr;
     emit disconnected();
 }
 
@@ -452,7 +379,7 @@ void WaylandLayerShell::seatCapabilities(quint32 capabilities)
     const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
     if (pointer && !m_pointer) {
         m_pointer = wl_seat_get_pointer(m_seat);
-        wl_pointer_add_listener(m_pointer, &PointerListener, this);
+        wl_pointer_add_listener(m_pointer, &Listeners::pointer, this);
     } else if (!pointer && m_pointer) {
         wl_pointer_release(m_pointer);
         m_pointer = nullptr;
@@ -464,14 +391,19 @@ void WaylandLayerShell::pointerEntered(wl_surface* surface, QPoint local)
 {
     m_pointerSurface = nullptr;
     for (WaylandLayerSurface* s : m_surfaces)
-        if (surface && wl_surface_get_user_data(surface) == s)
+        if (s->owns(surface))
             m_pointerSurface = s;
     m_pointerLocal = local;
-    if (m_pointerSurface)
-        emit m_pointerSurface->pointerMoved(local);
+    if (!m_pointerSurface)
+        return;
+    if (const WaylandOutput* on = m_pointerSurface->output()) {
+        m_pointerOutput = on->proxy();
+        m_pointerSeenAt = m_toplevels ? m_toplevels->activations() : 0;
+    }
+    emit m_pointerSurface->pointerMoved(local);
 }
 
-void WaylandLayerShell::pointerLeft(wl_surface*)
+void WaylandLayerShell::pointerLeft()
 {
     m_pointerSurface = nullptr;
 }
@@ -502,372 +434,4 @@ void WaylandLayerShell::pointerButton(quint32 button, bool pressed)
 std::unique_ptr<LayerShell> WindowSystem::openLayerShell()
 {
     return WaylandLayerShell::connect();
-}
-
-// --- the surfaces ---
-
-namespace {
-
-WaylandLayerSurface* surfaceOf(void* data)
-{
-    return static_cast<WaylandLayerSurface*>(data);
-}
-
-const zwlr_layer_surface_v1_listener LayerSurfaceListener = {
-    [](void* data, zwlr_layer_surface_v1*, uint32_t serial, uint32_t, uint32_t) {
-        surfaceOf(data)->configured(serial);
-    },
-    [](void* data, zwlr_layer_surface_v1*) { surfaceOf(data)->closedByCompositor(); },
-};
-
-const wp_presentation_feedback_listener FeedbackListener = {
-    [](void*, struct wp_presentation_feedback*, wl_output*) {},
-    [](void* data, struct wp_presentation_feedback*, uint32_t secHi, uint32_t secLo, uint32_t nsec, uint32_t refresh,
-        uint32_t seqHi, uint32_t seqLo, uint32_t) {
-        const qint64 seconds = static_cast<qint64>((static_cast<quint64>(secHi) << 32) | secLo);
-        surfaceOf(data)->refreshPresented(
-            (static_cast<quint64>(seqHi) << 32) | seqLo, seconds * 1000000 + nsec / 1000, static_cast<qint64>(refresh));
-    },
-    [](void* data, struct wp_presentation_feedback*) { surfaceOf(data)->refreshMissed(); },
-};
-
-const wl_callback_listener FrameListener = {
-    [](void* data, wl_callback*, uint32_t) { surfaceOf(data)->frameDone(); },
-};
-
-const wl_callback_listener PlacedListener = {
-    [](void* data, wl_callback*, uint32_t) { surfaceOf(data)->placed(); },
-};
-
-const wl_buffer_listener BufferListener = {
-    [](void* data, wl_buffer* buffer) { surfaceOf(data)->bufferReleased(buffer); },
-};
-
-} // namespace
-
-WaylandLayerSurface::WaylandLayerSurface(WaylandLayerShell& shell, Layer layer, const QString& role)
-    : m_shell(shell)
-    , m_layer(layer)
-    , m_role(role.toUtf8())
-{ }
-
-WaylandLayerSurface::~WaylandLayerSurface()
-{
-    destroy();
-    m_shell.forget(this);
-}
-
-void WaylandLayerSurface::connectionLost()
-{
-    // The connection took every object with it.
-    m_surface = nullptr;
-    m_layerSurface = nullptr;
-    m_feedback = nullptr;
-    m_frame = nullptr;
-    m_placing = nullptr;
-    m_buffers.clear();
-    m_buffer = nullptr;
-    m_configured = m_shown = false;
-}
-
-void WaylandLayerSurface::create(const WaylandLayerShell::Output* output)
-{
-    releaseSurface();
-    if (m_shell.lost())
-        return;
-    m_output = output ? output->output : nullptr;
-    m_surface = wl_compositor_create_surface(m_shell.compositor());
-    wl_surface_set_user_data(m_surface, this);
-    m_layerSurface = zwlr_layer_shell_v1_get_layer_surface(m_shell.layerShell(), m_surface, m_output,
-        m_layer == Layer::Overlay ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY : ZWLR_LAYER_SHELL_V1_LAYER_TOP,
-        m_role.constData());
-    zwlr_layer_surface_v1_add_listener(m_layerSurface, &LayerSurfaceListener, this);
-    applyInputRegion();
-    sendState();
-}
-
-void WaylandLayerSurface::destroy()
-{
-    releaseSurface();
-    if (m_shell.lost())
-        return;
-    for (const Buffer& b : m_buffers)
-        wl_buffer_destroy(b.buffer);
-    m_buffers.clear();
-    m_buffer = nullptr;
-    m_shell.flush();
-}
-
-void WaylandLayerSurface::releaseSurface()
-{
-    if (m_shell.lost()) {
-        connectionLost();
-        return;
-    }
-    if (m_feedback)
-        wp_presentation_feedback_destroy(m_feedback);
-    if (m_frame)
-        wl_callback_destroy(m_frame);
-    if (m_placing)
-        wl_callback_destroy(m_placing);
-    m_feedback = nullptr;
-    m_frame = nullptr;
-    m_placing = nullptr;
-    if (m_layerSurface)
-        zwlr_layer_surface_v1_destroy(m_layerSurface);
-    if (m_surface)
-        wl_surface_destroy(m_surface);
-    // The compositor holds no buffer of a surface that is gone.
-    for (Buffer& b : m_buffers)
-        b.busy = false;
-    m_layerSurface = nullptr;
-    m_surface = nullptr;
-    m_configured = m_shown = false;
-}
-
-void WaylandLayerSurface::sendState()
-{
-    // The surface's place on its output: anchored at the top left and moved by its margins, over
-    // every panel's exclusive zone, never given the keyboard.
-    const QSize size = m_image.isNull() ? QSize(1, 1) : m_image.deviceIndependentSize().toSize();
-    zwlr_layer_surface_v1_set_size(
-        m_layerSurface, static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height()));
-    zwlr_layer_surface_v1_set_anchor(
-        m_layerSurface, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
-    zwlr_layer_surface_v1_set_exclusive_zone(m_layerSurface, -1);
-    zwlr_layer_surface_v1_set_margin(m_layerSurface, m_margins.y(), 0, 0, m_margins.x());
-    zwlr_layer_surface_v1_set_keyboard_interactivity(m_layerSurface, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
-    m_configured = false;
-    wl_surface_commit(m_surface);
-    m_shell.flush();
-}
-
-void WaylandLayerSurface::configured(quint32 serial)
-{
-    zwlr_layer_surface_v1_ack_configure(m_layerSurface, serial);
-    m_configured = true;
-}
-
-void WaylandLayerSurface::closedByCompositor()
-{
-    // Its output went away, say: made again on the next show.
-    destroy();
-}
-
-bool WaylandLayerSurface::waitUntilConfigured()
-{
-    for (int i = 0; i < 3 && !m_configured && m_layerSurface; ++i)
-        if (!m_shell.roundtrip())
-            return false;
-    return m_configured;
-}
-
-void WaylandLayerSurface::setContents(const QImage& image)
-{
-    const QSize oldSize = m_image.size();
-    m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (Buffer& b : m_buffers)
-        b.stale = true;
-    m_buffer = nullptr;
-    if (m_layerSurface && !m_shown && oldSize != m_image.size())
-        sendState();
-}
-
-void WaylandLayerSurface::setInputRegion(const QRegion& region)
-{
-    m_inputRegion = region;
-    if (m_surface) {
-        applyInputRegion();
-        if (m_shown)
-            wl_surface_commit(m_surface);
-        m_shell.flush();
-    }
-}
-
-void WaylandLayerSurface::applyInputRegion()
-{
-    wl_region* region = wl_compositor_create_region(m_shell.compositor());
-    for (const QRect& r : m_inputRegion)
-        wl_region_add(region, r.x(), r.y(), r.width(), r.height());
-    wl_surface_set_input_region(m_surface, region);
-    wl_region_destroy(region);
-}
-
-wl_buffer* WaylandLayerSurface::currentBuffer()
-{
-    if (m_buffer)
-        return m_buffer;
-    // Stale buffers the compositor no longer holds go; one it holds goes when it lets go.
-    m_buffers.erase(std::remove_if(m_buffers.begin(), m_buffers.end(),
-                        [](const Buffer& b) {
-                            if (b.stale && !b.busy)
-                                wl_buffer_destroy(b.buffer);
-                            return b.stale && !b.busy;
-                        }),
-        m_buffers.end());
-    if (m_image.isNull())
-        return nullptr;
-    const int stride = static_cast<int>(m_image.bytesPerLine());
-    const int bytes = stride * m_image.height();
-    const int fd = memfd_create("tavrinel-surface", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0)
-        return nullptr;
-    void* memory = ftruncate(fd, bytes) == 0
-        ? mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-        : MAP_FAILED;
-    if (memory == MAP_FAILED) {
-        close(fd);
-        return nullptr;
-    }
-    std::memcpy(memory, m_image.constBits(), static_cast<size_t>(bytes));
-    munmap(memory, static_cast<size_t>(bytes));
-    // Sealed, so the compositor can trust the size.
-    fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-    wl_shm_pool* pool = wl_shm_create_pool(m_shell.shm(), fd, bytes);
-    m_buffer = wl_shm_pool_create_buffer(pool, 0, m_image.width(), m_image.height(), stride, WL_SHM_FORMAT_ARGB8888);
-    wl_shm_pool_destroy(pool);
-    close(fd);
-    wl_buffer_add_listener(m_buffer, &BufferListener, this);
-    m_buffers.push_back({m_buffer, false, false});
-    return m_buffer;
-}
-
-void WaylandLayerSurface::placed()
-{
-    wl_callback_destroy(m_placing);
-    m_placing = nullptr;
-    const QPoint asked = m_position;
-    m_placedPosition = m_askedWhenPlacing;
-    if (asked != m_placedPosition) {
-        m_askedWhenPlacing = asked;
-        m_placing = wl_display_sync(m_shell.display());
-        wl_callback_add_listener(m_placing, &PlacedListener, this);
-        m_shell.flush();
-    }
-}
-
-void WaylandLayerSurface::bufferReleased(wl_buffer* buffer)
-{
-    for (Buffer& b : m_buffers)
-        if (b.buffer == buffer)
-            b.busy = false;
-}
-
-const WaylandLayerShell::Output* WaylandLayerSurface::output() const
-{
-    return m_shell.outputOf(m_output);
-}
-
-void WaylandLayerSurface::prepare(const QRect& screenArea)
-{
-    if (m_shell.lost())
-        return;
-    const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
-    if (!m_layerSurface || (target && target->output != m_output))
-        create(target);
-}
-
-void WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
-{
-    if (m_shell.lost() || m_image.isNull())
-        return;
-    // Made afresh for every flash: where lockers are overlays, which such a compositor stacks
-    // newest below, the bar stays under a locker that came since the last; KWin draws a layer
-    // surface mapped again only once it is new.
-    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
-        releaseSurface();
-    prepare(screenArea);
-    const WaylandLayerShell::Output* target = m_shell.outputFor(screenArea);
-    const QRect area = target ? target->logicalArea() : screenArea;
-    m_position = topLeft;
-    m_margins = topLeft - area.topLeft();
-    if (!waitUntilConfigured())
-        return;
-    wl_buffer* buffer = currentBuffer();
-    if (!buffer)
-        return;
-    zwlr_layer_surface_v1_set_margin(m_layerSurface, m_margins.y(), 0, 0, m_margins.x());
-    wl_surface_set_buffer_scale(m_surface, std::max(1, qRound(m_image.devicePixelRatio())));
-    wl_surface_attach(m_surface, buffer, 0, 0);
-    wl_surface_damage_buffer(m_surface, 0, 0, m_image.width(), m_image.height());
-    for (Buffer& b : m_buffers)
-        if (b.buffer == buffer)
-            b.busy = true;
-    wl_surface_commit(m_surface);
-    qCDebug(lcFlash) << "shown" << m_role << m_position << m_shell.nowUs();
-    m_shown = true;
-    // Pointer events count from where the compositor has the surface: the new place once it
-    // has answered, so that a drag does not feed on itself.
-    if (m_position != m_placedPosition && !m_placing) {
-        m_askedWhenPlacing = m_position;
-        m_placing = wl_display_sync(m_shell.display());
-        wl_callback_add_listener(m_placing, &PlacedListener, this);
-    }
-    m_shell.flush();
-}
-
-void WaylandLayerSurface::hide()
-{
-    if (!m_shown || !m_surface)
-        return;
-    m_shown = false;
-    // What was asked of the shown surface will not be answered.
-    if (m_feedback)
-        wp_presentation_feedback_destroy(m_feedback);
-    if (m_frame)
-        wl_callback_destroy(m_frame);
-    m_feedback = nullptr;
-    m_frame = nullptr;
-    wl_surface_attach(m_surface, nullptr, 0, 0);
-    wl_surface_commit(m_surface);
-    qCDebug(lcFlash) << "hidden" << m_role << m_shell.nowUs();
-    // Unmapped, it waits for the compositor to configure it afresh; asked now, so the next show
-    // need not wait (unless that show makes it afresh anyway).
-    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
-        m_shell.flush();
-    else
-        sendState();
-}
-
-bool WaylandLayerSurface::askNextRefresh(bool presentationTimes)
-{
-    if (!m_shown || !m_surface)
-        return false;
-    if (m_feedback || m_frame)
-        return true;
-    // A pixel drawn again makes the compositor draw the next refresh.
-    wl_surface_damage_buffer(m_surface, 0, 0, 1, 1);
-    if (presentationTimes && m_shell.presentation()) {
-        m_feedback = wp_presentation_feedback(m_shell.presentation(), m_surface);
-        wp_presentation_feedback_add_listener(m_feedback, &FeedbackListener, this);
-    } else {
-        m_frame = wl_surface_frame(m_surface);
-        wl_callback_add_listener(m_frame, &FrameListener, this);
-    }
-    wl_surface_commit(m_surface);
-    m_shell.flush();
-    return true;
-}
-
-void WaylandLayerSurface::refreshPresented(quint64 sequence, qint64 timeUs, qint64 periodNs)
-{
-    // The feedback object is gone with its event.
-    m_feedback = nullptr;
-    if (m_shown)
-        emit refreshSeen(sequence, timeUs, periodNs);
-}
-
-void WaylandLayerSurface::refreshMissed()
-{
-    m_feedback = nullptr;
-    emit refreshDropped();
-}
-
-void WaylandLayerSurface::frameDone()
-{
-    wl_callback_destroy(m_frame);
-    m_frame = nullptr;
-    const WaylandLayerShell::Output* on = output();
-    const qint64 periodNs = on && on->refreshMilliHz > 0 ? 1000000000000LL / on->refreshMilliHz : 0;
-    emit refreshSeen(0, m_shell.nowUs(), periodNs);
 }

@@ -3,6 +3,7 @@
 #include "WaylandRefreshClock.h"
 
 #include "WaylandLayerShell.h"
+#include "WaylandLayerSurface.h"
 #include "rules/Logging.h"
 
 #include <QGuiApplication>

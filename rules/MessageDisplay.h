@@ -19,4 +19,6 @@ signals:
     // The shown message is really drawn on screen, so the display time counts from what the
     // user can see.
     void drawn();
+    // The message could not be shown at all: the flash ends at once, and counts as not shown.
+    void notShown();
 };

@@ -23,6 +23,13 @@ QSize fittedBarSize(QSize text, QSize usual, QSize screen)
 
 } // namespace BarFit
 
+QPoint keptOnScreen(QPoint topLeft, QSize window, QRect screen)
+{
+    const int x = std::max(screen.left(), std::min(topLeft.x(), screen.left() + screen.width() - window.width()));
+    const int y = std::max(screen.top(), std::min(topLeft.y(), screen.top() + screen.height() - window.height()));
+    return {x, y};
+}
+
 QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random)
 {
     // Single precision, as the arithmetic was first written; the window then moves to a whole pixel.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class RandomSource;
@@ -10,6 +11,10 @@ class RandomSource;
 // Where the message bar goes for a position index, on a screen of the given size.
 // Indexes outside 0-5 (no position chosen) centre the bar.
 QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random);
+
+// Where a window dragged to `topLeft` goes so that all of it stays on `screen` (as much as fits,
+// from the screen's top left, where the window is larger).
+QPoint keptOnScreen(QPoint topLeft, QSize window, QRect screen);
 
 // A bar that fits its sentence: the text is laid out no wider than fittedTextWidth(), and the bar
 // around it is no smaller than the usual bar and no larger than the screen less a margin.

@@ -109,8 +109,10 @@ void Scheduler::setDisplay(MessageDisplay* display)
         disconnect(m_display, nullptr, this, nullptr);
     m_display = display;
     m_pacer.setDisplay(display);
-    if (m_display)
+    if (m_display) {
         connect(m_display, &MessageDisplay::drawn, &m_pacer, &FlashPacer::drawn);
+        connect(m_display, &MessageDisplay::notShown, &m_pacer, &FlashPacer::hideNow);
+    }
 }
 
 void Scheduler::tick()

@@ -18,16 +18,20 @@ public:
     void setContents(const QImage&) override { }
     void setInputRegion(const QRegion&) override { }
     void prepare(const QRect&) override { }
-    void show(const QRect&, QPoint topLeft) override
+    bool show(const QRect&, QPoint topLeft) override
     {
+        if (failShows)
+            return false;
         shown = true;
         at = topLeft;
+        return true;
     }
     void hide() override { shown = false; }
     bool isShown() const override { return shown; }
     QPoint position() const override { return at; }
 
     QString role;
+    bool failShows = false;
     bool shown = false;
     QPoint at;
 };

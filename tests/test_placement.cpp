@@ -74,6 +74,26 @@ private slots:
         QCOMPARE(BarFit::fittedBarSize(text, {463, 47}, screen), bar);
         QCOMPARE(BarFit::fittedTextWidth({1024, 768}) + 14, 992);
     }
+
+    // A dragged badge stays whole on its screen, the second screen's offset included.
+    void keptOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("asked");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("kept");
+        QTest::newRow("inside") << QPoint(1100, 300) << QSize(57, 73) << QPoint(1100, 300);
+        QTest::newRow("past the right edge") << QPoint(2000, 300) << QSize(57, 73) << QPoint(1024 + 800 - 57, 300);
+        QTest::newRow("past the bottom") << QPoint(1100, 900) << QSize(57, 73) << QPoint(1100, 600 - 73);
+        QTest::newRow("left of the screen, above it") << QPoint(-300, -40) << QSize(57, 73) << QPoint(1024, 0);
+        QTest::newRow("larger than the screen") << QPoint(1500, 100) << QSize(900, 700) << QPoint(1024, 0);
+    }
+    void keptOnScreen()
+    {
+        QFETCH(QPoint, asked);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, kept);
+        QCOMPARE(::keptOnScreen(asked, window, QRect(1024, 0, 800, 600)), kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "platform/WindowSystem.h"
+#include "rules/Placement.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <cmath>
 
 Badge::Badge(QWidget* parent)
@@ -157,7 +159,11 @@ void Badge::mouseMoveEvent(QMouseEvent* event)
     if (!m_dragging && (global - m_pressGlobal).manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragging = true;
-    move(global - m_pressOffset);
+    // Never off the screen the pointer is on, where it could not be taken back.
+    const QScreen* on = QGuiApplication::screenAt(global);
+    if (!on)
+        on = screen();
+    move(on ? keptOnScreen(global - m_pressOffset, size(), on->geometry()) : global - m_pressOffset);
     emit changed();
 }
 

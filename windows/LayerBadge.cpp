@@ -24,6 +24,7 @@ LayerBadge::LayerBadge(LayerShell& shell, Badge& badge)
     connect(m_surface.get(), &LayerSurface::pointerMoved, this, &LayerBadge::moved);
     // The widget is never shown; what changes its look or place is drawn again.
     connect(&m_badge, &Badge::changed, this, &LayerBadge::redraw);
+    connect(&m_shell, &LayerShell::scalesChanged, this, &LayerBadge::redraw);
     redraw();
 }
 

@@ -59,7 +59,6 @@ void LayerBarDisplay::showMessage()
     while (m_surfaces.size() < static_cast<size_t>(areas.size())) {
         addSurface();
     }
-    m_bar.noteShown();
     // One look for every screen: sized for the narrowest.
     QSize narrowest;
     for (const QRect& area : areas)
@@ -67,14 +66,20 @@ void LayerBarDisplay::showMessage()
             narrowest = area.size();
     if (!narrowest.isEmpty())
         m_bar.fitTo(narrowest);
+    bool shown = false;
     for (qsizetype i = 0; i < areas.size(); ++i) {
         LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];
         const QRect& area = areas[i];
         // Drawn at the output's scale, so the compositor need not enlarge it.
         surface.setContents(look(m_shell.scaleAt(area)));
-        surface.show(
+        shown |= surface.show(
             area, area.topLeft() + messagePosition(m_settings.positionIndex, area.size(), m_bar.size(), m_random));
     }
+    if (!shown) {
+        emit notShown();
+        return;
+    }
+    m_bar.noteShown();
     // Committed just after a refresh, as its hide will be a whole number of refreshes later: both
     // reach the screen with the same delay, whatever the compositor's.
     emit drawn();

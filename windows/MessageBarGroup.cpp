@@ -57,6 +57,14 @@ QList<QScreen*> MessageBarGroup::screensForFlash() const
 {
     switch (m_showOn) {
     case ShowOn::Pointer:
+        if (const std::optional<QRect> area = m_pointerScreen ? m_pointerScreen() : std::nullopt) {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            for (QScreen* screen : screens)
+                if (screen->geometry() == *area)
+                    return {screen};
+            if (QScreen* screen = QGuiApplication::screenAt(area->center()))
+                return {screen};
+        }
         if (QScreen* screen = QGuiApplication::screenAt(m_pointer ? m_pointer() : WindowSystem::pointerPosition()))
             return {screen};
         break;

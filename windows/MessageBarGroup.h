@@ -9,6 +9,7 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MessageBar;
@@ -32,6 +33,9 @@ public:
     void setShowOn(ShowOn showOn) { m_showOn = showOn; }
     // Where the pointer is; the display is asked unless a test says otherwise.
     void setPointerSource(std::function<QPoint()> source) { m_pointer = std::move(source); }
+    // Where the windowing system tells the pointer's screen itself (an area of the desktop), asked
+    // first; empty: the pointer's place decides.
+    void setPointerScreenSource(std::function<std::optional<QRect>()> source) { m_pointerScreen = std::move(source); }
     ShowOn showOn() const { return m_showOn; }
 
     void showMessage() override;
@@ -55,4 +59,5 @@ private:
     std::vector<std::unique_ptr<MessageBar>> m_further;
     int m_waitingForDrawn = 0;
     std::function<QPoint()> m_pointer;
+    std::function<std::optional<QRect>()> m_pointerScreen;
 };

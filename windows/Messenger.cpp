@@ -8,6 +8,7 @@
 #include "MessageBar.h"
 #include "MessageBarGroup.h"
 #include "SettingsWindow.h"
+#include "platform/LayerShell.h"
 #include "platform/WindowSystem.h"
 #include "rules/Clock.h"
 #include "rules/Logging.h"
@@ -64,6 +65,7 @@ void Messenger::releaseDisplayPath()
     m_scheduler.setRefreshClock(nullptr);
     m_layerBadge.reset();
     m_layerBars.reset();
+    m_bars->setPointerScreenSource(nullptr);
     m_layerShell = nullptr;
 }
 
@@ -75,6 +77,7 @@ void Messenger::setDisplayPath(LayerShell* shell, RefreshClock* refreshClock)
     if (shell) {
         m_layerBars = std::make_unique<LayerBarDisplay>(*shell, *m_bars, *m_bar, m_settings, m_random);
         m_scheduler.setDisplay(m_layerBars.get());
+        m_bars->setPointerScreenSource([shell] { return shell->pointerScreen(); });
         if (m_badge) {
             m_badge->hide();
             m_layerBadge = std::make_unique<LayerBadge>(*shell, *m_badge);
