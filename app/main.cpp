@@ -7,6 +7,7 @@
 #include "control/SingleInstance.h"
 #include "platform/CompositorScreenGuard.h"
 #include "platform/LayerShell.h"
+#include "platform/QuitSignals.h"
 #include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
 #include "platform/WindowSystem.h"
@@ -130,7 +131,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     RandomSource random(RandomSource::clockSeed());
     SettingsWindow window(tables, random);
-    SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath()});
+    SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath(),
+        defaultAutostartEntryPath(), OptionsFile::read(defaultOptionsPath()).sentencesFile});
     Messenger messenger(window, tables, clock, random, nullptr, defaultSettingsPath(), defaultSentencesPath());
     // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
     DisplayPath displayPath(messenger, &WindowSystem::openLayerShell, &WindowSystem::createRefreshClock, clock);
@@ -193,5 +195,8 @@ int main(int argc, char* argv[])
         window.show();
     else if (!messenger.usesLayerShell())
         window.showMinimizedStart();
+    // Ended by the session or a terminal as from its menu, with everything it holds let go.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -8,8 +8,10 @@
 // is never seen.
 namespace FrameTiming {
 
-// A display time this close below a half refresh rounds up too.
-inline constexpr double TieBand = 0.001;
+// A display time this close below a half refresh rounds up too: a twentieth of a refresh, more
+// than a period measured afresh at each start is off by (about a hundredth at 75 Hz), so that a
+// tie counts the same at every start.
+inline constexpr double TieBand = 0.05;
 
 // Refreshes a display time lasts: max(1, round(displayMs / periodMs)), halves (within TieBand)
 // rounded up.

@@ -84,7 +84,20 @@ QList<Line> splitLines(const QByteArray& bytes)
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
-    for (const QByteArray& raw : text.split('\n')) {
+    // A CR alone ends a line too (old Mac files); CR LF stays whole in a line's bytes, so that a
+    // rewrite keeps the file's own line ends.
+    QList<QByteArray> raws;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool lf = text[i] == '\n';
+        const bool loneCr = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+        if (lf || loneCr) {
+            raws.append(text.mid(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    raws.append(text.mid(begin));
+    for (const QByteArray& raw : std::as_const(raws)) {
         Line line{raw, section, {}};
         const QString content = QString::fromUtf8(raw).trimmed();
         if (content.startsWith(QLatin1Char('[')) && content.endsWith(QLatin1Char(']'))) {
@@ -188,7 +201,18 @@ Options parse(const QByteArray& bytes, QStringList* problems)
 Options read(const QString& path, QStringList* problems)
 {
     QByteArray bytes;
-    const Result result = SafeFile::read(path, MaxReadBytes, bytes);
+    const Result result = SafeFile::read(path, MaxReadBytes + 1, bytes);
+    if (result.ok && bytes.size() > MaxReadBytes) {
+        // Read as far as it can be, and said once: its later keys are not.
+        const qsizetype lastLineEnd = bytes.lastIndexOf('\n', MaxReadBytes - 1);
+        bytes.truncate(lastLineEnd >= 0 ? lastLineEnd + 1 : MaxReadBytes);
+        if (problems)
+            problems->append(QCoreApplication::translate("OptionsFile",
+                "The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will "
+                "not be changed.")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(MaxReadBytes / 1024));
+    }
     if (!result.ok) {
         // No file is the usual case: the defaults, nothing to say.
         if (problems && QFileInfo::exists(path))

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -81,6 +82,43 @@ Result read(const QString& path, qint64 maxBytes, QByteArray& bytes)
     return Result::success();
 }
 
+QString temporaryPrefix(const QString& fileName)
+{
+    return QStringLiteral(".tavrinel-partial-") + fileName + QLatin1Char('-');
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The folder's entry itself reaches the disk: else a crash after the rename can bring back the
+// old file, or lose a new one.
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+#endif
+
 Result write(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
@@ -93,9 +131,46 @@ Result write(const QString& path, const QByteArray& bytes)
     if (inTheWay(path))
         return failure(
             path, QCoreApplication::translate("SafeFile", "something that is not a regular file is in the way"));
+#ifdef Q_OS_UNIX
+    // A link is written through, as an editor does: the file it names is replaced.
+    const QFileInfo target(info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    const QString folder = target.absolutePath();
+    // A name of the program's own beside the file, so that a clean-up after a crash can never
+    // take a file of the user's.
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::system()->bounded(62)]);
+        temporary = folder + QLatin1Char('/') + temporaryPrefix(target.fileName()) + suffix;
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failure(path, lastErrorText());
+    }
+    if (fd < 0)
+        return failure(path, lastErrorText());
+    // The file keeps its permissions; a new one gets the user's usual ones.
+    struct stat old { };
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const QString error = lastErrorText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return failure(path, written ? lastErrorText() : error);
+    }
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        const QString renameError = lastErrorText();
+        ::unlink(QFile::encodeName(temporary).constData());
+        return failure(path, renameError);
+    }
+    if (!syncFolder(folder))
+        qCWarning(lcFiles) << "the folder of" << path << "was not synced:" << lastErrorText();
+#else
     QSaveFile file(path);
-    // Unbuffered, so that a full disk shows at the write itself; a buffered write that fails
-    // only when flushed is not always seen by commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
@@ -105,6 +180,7 @@ Result write(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return failure(path, file.errorString());
+#endif
     qCDebug(lcFiles) << "wrote" << bytes.size() << "bytes to" << path;
     return Result::success();
 }
@@ -112,12 +188,15 @@ Result write(const QString& path, const QByteArray& bytes)
 void removeLeftovers(const QStringList& paths)
 {
     for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
         const QFileInfo info(path);
-        // QSaveFile's temporary files: the name, a dot and six characters.
+        // Only the program's own temporary files: its prefix, the name, a dash and six characters.
+        const QString prefix = temporaryPrefix(info.fileName());
         const QRegularExpression name(
-            QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+            QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
         const QDir folder = info.absoluteDir();
-        const QFileInfoList found = folder.entryInfoList({info.fileName() + QStringLiteral(".??????")},
+        const QFileInfoList found = folder.entryInfoList({prefix + QStringLiteral("??????")},
             QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
         for (const QFileInfo& leftover : found) {
             if (!name.match(leftover.fileName()).hasMatch() || !leftover.isFile())

@@ -16,15 +16,19 @@ namespace SafeFile {
 // At most maxBytes of a regular file.
 Result read(const QString& path, qint64 maxBytes, QByteArray& bytes);
 
-// Replaces the file in one step, making its folder when missing. A failed write (a full disk
+// Replaces the file in one step, making its folder when missing: written beside it under a name of
+// the program's own, synced, renamed over it, and the folder synced. A failed write (a full disk
 // included) leaves the previous file whole and says why.
 Result write(const QString& path, const QByteArray& bytes);
 
 // Removes what a write cut short left beside the files (a program killed half-way): the
-// temporary files named after them.
+// program's own temporary files named after them, and nothing else.
 void removeLeftovers(const QStringList& paths);
 
 // True when path names something that is not a regular file (a folder, a FIFO, a device).
 bool inTheWay(const QString& path);
+
+// What a write's temporary file beside `fileName` is called, before its six random characters.
+QString temporaryPrefix(const QString& fileName);
 
 } // namespace SafeFile

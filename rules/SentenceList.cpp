@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -24,7 +25,9 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
         list.problem = QCoreApplication::translate("SentenceList", "it is not UTF-8 text");
         return list;
     }
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Lines end as any system ends them: LF, CR LF, or CR alone (old Mac files).
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

@@ -118,7 +118,11 @@ private slots:
         // 22.5006 refreshes, and a period measured a hair long (22.4994): 23 both times.
         QTest::newRow("300 ms at 75 Hz, a near-tie") << 300 << 74.99813 << 23;
         QTest::newRow("300 ms at 75 Hz, a hair the other way") << 300 << 75.00213 << 23;
+        QTest::newRow("300 ms at 75 Hz, measured 0.1 % long at another start") << 300 << 74.925 << 23;
         QTest::newRow("just under a half is not a tie") << 292 << 75.0 << 22;
+        // Below 50 Hz a 10 ms flash is less than half a refresh: still one.
+        QTest::newRow("10 ms at 30 Hz") << 10 << 30.0 << 1;
+        QTest::newRow("10 ms at 24 Hz") << 10 << 24.0 << 1;
         QTest::newRow("absurd rate: 60 Hz") << 50 << 100000.0 << 3;
     }
     void framesFor()

@@ -44,6 +44,14 @@ private slots:
         QTest::newRow("bad value: the default, said") << QByteArray("[pause]\nfullscreen=maybe\n") << false << 1;
         QTest::newRow("other keys only") << QByteArray("[later]\nthing=1\n") << false << 0;
         QTest::newRow("binary junk") << QByteArray("\x00\xff\x01[[[=\n", 8) << false << 0;
+        QTest::newRow("CR alone ends a line") << QByteArray("; old Mac\r[pause]\rfullscreen=true\r") << true << 0;
+        QTest::newRow("CR LF") << QByteArray("[pause]\r\nfullscreen=true\r\n") << true << 0;
+        // Larger than an options file can be: what fits is read, the rest is not, and that is said.
+        const QByteArray padding = "; " + QByteArray(1000, 'p') + "\n";
+        QTest::newRow("too large: the first keys read, said")
+            << "[pause]\nfullscreen=true\n" + padding.repeated(300) << true << 1;
+        QTest::newRow("too large: the later keys not read, said")
+            << padding.repeated(300) + "[pause]\nfullscreen=true\n" << false << 1;
     }
     void read()
     {

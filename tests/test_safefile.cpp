@@ -101,18 +101,40 @@ private slots:
     }
 
     // A write cut short by a kill leaves its temporary file; the next start removes it, and
-    // nothing else.
+    // nothing else: the user's own backups, named like a temporary file of another program's,
+    // stay.
     void leftoversAreRemoved()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("tavrinel.txt");
-        for (const char* name :
-            {"tavrinel.txt", "tavrinel.txt.Ab12Cd", "tavrinel.txt.note", "tavrinel.txt.1234567", "other.txt.Ab12Cd"})
-            writeFile(dir.filePath(QLatin1String(name)), "x");
+        const QString ours = SafeFile::temporaryPrefix("tavrinel.txt") + "Ab12Cd";
+        for (const QString& name : {QStringLiteral("tavrinel.txt"), ours, QStringLiteral("tavrinel.txt.backup"),
+                 QStringLiteral("tavrinel.txt.Ab12Cd"), QStringLiteral("tavrinel.txt.note"),
+                 SafeFile::temporaryPrefix("tavrinel.txt") + "1234567", SafeFile::temporaryPrefix("other.txt") + "Ab12Cd"})
+            writeFile(dir.filePath(name), "x");
         SafeFile::removeLeftovers({path});
-        QStringList left = QDir(dir.path()).entryList(QDir::Files);
-        left.sort();
-        QCOMPARE(left, (QStringList{"other.txt.Ab12Cd", "tavrinel.txt", "tavrinel.txt.1234567", "tavrinel.txt.note"}));
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!left.contains(ours));
+        QCOMPARE(left.size(), 6);
+        QVERIFY(left.contains("tavrinel.txt.backup") && left.contains("tavrinel.txt.Ab12Cd"));
+    }
+
+    // A write replaces the file through its link, keeps its permissions, and leaves nothing beside.
+    void aWriteKeepsTheFilesWays()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath("real.txt");
+        const QString link = dir.filePath("tavrinel.txt");
+        writeFile(real, "old");
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), 0640) == 0);
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(SafeFile::write(link, "new").ok);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("new"));
+        struct stat st { };
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0640u);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -176,10 +177,15 @@ private slots:
         const QString path = dir.filePath("tavrinel.txt");
         QVERIFY(SettingsFile::write(path, DefaultFile).ok);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        // Root ignores permissions: the write is tried as nobody.
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot)
+            QCOMPARE(::seteuid(65534), 0);
         const Result r = SettingsFile::write(path, "other");
+        if (asRoot)
+            QCOMPARE(::seteuid(0), 0);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (r.ok)
-            QSKIP("running as a user that ignores permissions");
+        QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
         QByteArray bytes;
         QVERIFY(SettingsFile::read(path, bytes).ok);

@@ -88,8 +88,8 @@ end_messenger
 rm "$XDG_CONFIG_HOME/tavrinel-sentences.txt" "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 
 if ! $root; then
-    echo "files test passed (the full disk and the other user need root: left out)"
-    exit 0
+    echo "SKIPPED: the full disk and the other user need root (the rest passed)"
+    exit 77
 fi
 
 # A full disk: Start still starts and says so (exit status 1, the reason), and the settings file

@@ -185,6 +185,13 @@ wait_line 10 "$work/proxy.log" '^ready$' || fail "the proxy did not start: $(cat
 run swaymsg -- output HEADLESS-1 mode --custom "1280x800@60Hz" >/dev/null
 settings 1 # 50 ms
 watch_bar 1000
+# The program in the foreground of the test, so that its end can be seen: a SIGTERM ends it as its
+# menu does, every object of both connections freed (the sanitizers' leak check, where built
+# with them, finds nothing).
+WAYLAND_DISPLAY=wayland-proxy run "$program" --minimized >"$work/proxied.log" 2>&1 &
+proxied=$!
+answers() { run "$program" --status >/dev/null 2>&1; }
+wait_for 20 answers || fail "the program did not start: $(cat "$work/proxied.log")"
 WAYLAND_DISPLAY=wayland-proxy run "$program" --start >/dev/null 2>&1 || fail "--start failed"
 flashes() { grep -c '^flash ' "$work/watch.log" || true; }
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash through the proxy"
@@ -203,7 +210,11 @@ wait_for 20 on_x11 || fail "not on X11 once the compositor could not be reached:
 seen=$(flashes)
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 2)) || fail "no flashes through X11"
 status | grep -q '"running":true' || fail "stopped: $(status)"
-stop_program
+run pkill -TERM -u "$owner" -f "$program"
+ended=0
+wait "$proxied" || ended=$?
+! grep -q 'LeakSanitizer' "$work/proxied.log" || fail "objects left at the end: $(grep -A12 'LeakSanitizer' "$work/proxied.log")"
+[ "$ended" = 0 ] || fail "SIGTERM did not end the program cleanly (status $ended): $(tail -5 "$work/proxied.log")"
 kill "$watch_pid" 2>/dev/null || true
 
 # 6. At an output scale of 2 the bar is drawn at the output's pixels: in its place by logical
@@ -257,7 +268,6 @@ run swaymsg -- output HEADLESS-1 scale 1 >/dev/null
 settings 1 # 50 ms
 run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/flash.log" 2>&1 &
 TEST_PIDS+=($!)
-answers() { run "$program" --status >/dev/null 2>&1; }
 wait_for 20 answers || fail "the program did not start"
 watch_bar 1000
 run "$program" --start >/dev/null 2>&1 || fail "--start failed"
