@@ -7,6 +7,7 @@
 #include "control/SingleInstance.h"
 #include "platform/CompositorScreenGuard.h"
 #include "platform/LayerShell.h"
+#include "platform/LocalSocket.h"
 #include "platform/QuitSignals.h"
 #include "platform/ScreenGuard.h"
 #include "platform/TrayWatch.h"
@@ -119,6 +120,7 @@ int main(int argc, char* argv[])
         showMessageBox(nullptr, noPrivateFolder());
         return 1;
     }
+    LocalSocket::raiseDescriptorLimit();
     SingleInstance instance(runtime);
     if (!instance.becomeFirst()) {
         // A second messenger must not start; one launched by a command just leaves it be.

@@ -35,6 +35,9 @@ signals:
 class Server : public QObject {
     Q_OBJECT
 public:
+    // Connections held at once, at most: a client that opens more closes its own older ones.
+    static constexpr std::size_t MaxPeers = 64;
+
     using QObject::QObject;
     // Listens at path, taking the place of a socket a crashed run left; null when it cannot.
     static std::unique_ptr<Server> listen(const QString& path);
@@ -42,6 +45,10 @@ public:
 signals:
     void connected(LocalSocket::Peer* peer);
 };
+
+// Lets the process open as many files as the system allows it (the soft limit raised to the hard
+// one), so that no client can take the display's connection or the files away.
+void raiseDescriptorLimit();
 
 // Busy: the listener's queue is full; OtherUser: the socket is another user's.
 enum class Outcome { Answered, NoListener, Busy, TimedOut, Closed, TooLong, OtherUser };

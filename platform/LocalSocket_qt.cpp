@@ -48,6 +48,8 @@ public:
 
 } // namespace
 
+void raiseDescriptorLimit() { }
+
 std::unique_ptr<Server> Server::listen(const QString& path)
 {
     QLocalServer::removeServer(path);

@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LocalSocket.h"
 
+#include "rules/Logging.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -151,35 +157,101 @@ public:
         : m_fd(fd)
         , m_incoming(fd, QSocketNotifier::Read)
     {
+        // Kept for the moment the descriptors run out, so that a connection can still be taken
+        // off the queue and closed rather than left to spin the notifier.
+        m_reserve = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         m_resume.setSingleShot(true);
-        m_resume.setInterval(250);
         connect(&m_resume, &QTimer::timeout, this, [this] { m_incoming.setEnabled(true); });
-        connect(&m_incoming, &QSocketNotifier::activated, this, [this] {
-            for (;;) {
-                const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (peer >= 0) {
-                    emit connected(new UnixPeer(peer));
-                    continue;
-                }
-                // Out of descriptors the connection stays queued and the notifier fires at once
-                // again: a short rest, not a spin, until idle peers have been dropped.
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                    m_incoming.setEnabled(false);
-                    m_resume.start();
-                }
-                return;
-            }
-        });
+        connect(&m_incoming, &QSocketNotifier::activated, this, &UnixServer::acceptAll);
     }
-    ~UnixServer() override { ::close(m_fd); }
+    ~UnixServer() override
+    {
+        ::close(m_fd);
+        if (m_reserve >= 0)
+            ::close(m_reserve);
+    }
 
 private:
+    void acceptAll()
+    {
+        // A few at a time, so that those taken are read before more come in.
+        ++m_round;
+        for (std::size_t taken = 0; taken < MaxPeers; ++taken) {
+            if (!makeRoom()) {
+                pause(0);
+                return;
+            }
+            const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (peer >= 0) {
+                auto* unixPeer = new UnixPeer(peer);
+                m_peers.push_back({unixPeer, m_round});
+                emit connected(unixPeer);
+                continue;
+            }
+            if (errno == EMFILE || errno == ENFILE) {
+                // The program's own files and the display's connection come first: the
+                // connection waiting goes, and the rest wait a moment.
+                if (m_reserve >= 0) {
+                    ::close(m_reserve);
+                    const int refused = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (refused >= 0)
+                        ::close(refused);
+                    m_reserve = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                }
+                qCWarning(lcControl) << "out of file descriptors: a control connection was refused";
+            }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                pause(250);
+            return;
+        }
+    }
+
+    // However many connections a client opens, the program holds few: at the limit the oldest
+    // goes, once it has had a turn of the event loop to say what it wants (a request is answered
+    // as it is read, so an older connection only holds its socket). False while none has.
+    bool makeRoom()
+    {
+        m_peers.erase(std::remove_if(m_peers.begin(), m_peers.end(), [](const Held& h) { return h.peer.isNull(); }),
+            m_peers.end());
+        if (m_peers.size() < MaxPeers)
+            return true;
+        if (m_peers.front().round == m_round)
+            return false;
+        m_peers.front().peer->abort();
+        m_peers.pop_front();
+        return true;
+    }
+
+    void pause(int ms)
+    {
+        m_incoming.setEnabled(false);
+        m_resume.start(ms);
+    }
+
+    struct Held {
+        QPointer<Peer> peer;
+        quint64 round;
+    };
+
     int m_fd;
+    int m_reserve = -1;
     QSocketNotifier m_incoming;
     QTimer m_resume;
+    std::deque<Held> m_peers;
+    quint64 m_round = 0;
 };
 
 } // namespace
+
+void raiseDescriptorLimit()
+{
+    // Desktop sessions set 1,024 and allow far more; the program uses poll(), never select().
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 std::unique_ptr<Server> Server::listen(const QString& path)
 {

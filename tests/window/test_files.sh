@@ -36,13 +36,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# What a killed write left beside the files is removed at the next start; the file stays.
+# What a killed write left beside the files is removed at the next start, beside the autostart
+# entry too; the file stays, and so do the user's own backups, whatever they are called.
 printf "$settings" >"$XDG_CONFIG_HOME/tavrinel.txt"
-printf 'half a write' >"$XDG_CONFIG_HOME/tavrinel.txt.Xy12Ab"
-printf 'half a write' >"$XDG_CONFIG_HOME/tavrinel-messenger.conf.Qw34Er"
+mkdir -p "$XDG_CONFIG_HOME/autostart"
+partial=(.tavrinel-partial-tavrinel.txt-Xy12Ab .tavrinel-partial-tavrinel-messenger.conf-Qw34Er
+    autostart/.tavrinel-partial-tavrinel-messenger.desktop-Zx56Cv)
+kept=(tavrinel.txt.backup tavrinel.txt.Xy12Ab tavrinel-messenger.conf.backup autostart/tavrinel-messenger.desktop.orig12)
+for name in "${partial[@]}" "${kept[@]}"; do printf 'half a write' >"$XDG_CONFIG_HOME/$name"; done
 [ "$(status_of --start)" = 0 ] || fail "--start: $(cat "$work/err")"
-[ ! -e "$XDG_CONFIG_HOME/tavrinel.txt.Xy12Ab" ] && [ ! -e "$XDG_CONFIG_HOME/tavrinel-messenger.conf.Qw34Er" ] \
-    || fail "what a killed write left is still there: $(ls "$XDG_CONFIG_HOME")"
+for name in "${partial[@]}"; do
+    [ ! -e "$XDG_CONFIG_HOME/$name" ] || fail "what a killed write left is still there: $name"
+done
+for name in "${kept[@]}"; do
+    [ -e "$XDG_CONFIG_HOME/$name" ] || fail "the user's own file was removed: $name"
+done
 cmp -s "$XDG_CONFIG_HOME/tavrinel.txt" <(printf "$settings") || fail "the settings file changed"
 
 # A thousand requests at once: every one is answered (none told "did not answer").
@@ -55,6 +63,36 @@ failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=$((failed + 1)); done
 [ "$failed" = 0 ] || fail "$failed of 1000 requests at once failed: $(cat "$work"/many.* | grep -v '^running' | sort | uniq -c | head -3)"
 rm -f "$work"/many.*
+
+# A client that holds three thousand idle connections, more than the usual limit of 1,024 open
+# files: the program holds only a few of them, answers all through, goes on flashing, and is back
+# to its usual files once they are gone.
+messenger_pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock")
+open_files() { ls "/proc/$messenger_pid/fd" | wc -l; }
+before=$(open_files)
+python3 - "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" >"$work/flood.log" 2>&1 <<'PY' &
+import resource, socket, sys, time
+soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 8192), hard))
+held = []
+for _ in range(3000):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.connect(sys.argv[1])
+    held.append(s)
+print("holding", len(held), flush=True)
+time.sleep(12)
+PY
+flood=$!
+wait_line 30 "$work/flood.log" '^holding 3000$' || fail "the flood did not connect: $(cat "$work/flood.log")"
+# Over two intervals of 3 s: a flash that wedged the program would leave the next unanswered.
+for _ in 1 2 3 4 5 6; do
+    [ "$(status_of --status)" = 0 ] || fail "no answer during the flood: $(cat "$work/err")"
+    [ "$(open_files)" -lt $((before + 100)) ] || fail "the flood holds $(open_files) files of the program ($before before)"
+    sleep 1
+done
+wait "$flood"
+wait_for 10 bash -c "[ \$(ls /proc/$messenger_pid/fd | wc -l) -le $((before + 2)) ]" || fail "$(open_files) files open after the flood ($before before)"
+[ "$(status_of --status)" = 0 ] || fail "no answer after the flood"
 end_messenger
 
 # A FIFO as the settings file: nothing waits on it, the start says the file cannot be saved, and
