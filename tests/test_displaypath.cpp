@@ -3,9 +3,11 @@
 #include "WindowFixture.h"
 #include "platform/LayerShell.h"
 #include "rules/RefreshClock.h"
+#include "windows/Badge.h"
 #include "windows/DisplayPath.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -29,8 +31,30 @@ public:
     void hide() override { shown = false; }
     bool isShown() const override { return shown; }
     QPoint position() const override { return at; }
+    bool pointerCountsFromPress() const override { return fromPress; }
+
+    // The pointer at a place of the desktop, told as a compositor tells it: from where the
+    // surface is, or, while a button is held where the compositor does so, from where it was
+    // at the press.
+    QPoint localOf(QPoint global) const { return global - (held && fromPress ? pressedAt : at); }
+    void press(Qt::MouseButton button, QPoint global)
+    {
+        if (!held)
+            pressedAt = at;
+        held = true;
+        emit pointerPressed(button, localOf(global));
+    }
+    void release(Qt::MouseButton button, QPoint global)
+    {
+        emit pointerReleased(button, localOf(global));
+        held = false;
+    }
+    void move(QPoint global) { emit pointerMoved(localOf(global)); }
 
     QString role;
+    bool fromPress = false;
+    bool held = false;
+    QPoint pressedAt;
     bool failShows = false;
     bool shown = false;
     QPoint at;
@@ -57,6 +81,14 @@ public:
         for (FakeLayerSurface* surface : std::as_const(surfaces))
             surface->shown = false;
         emit disconnected();
+    }
+
+    FakeLayerSurface* surface(const QString& role) const
+    {
+        for (FakeLayerSurface* s : surfaces)
+            if (s->role == role)
+                return s;
+        return nullptr;
     }
 
     bool shows(const QString& role) const
@@ -143,6 +175,71 @@ private slots:
         f.scheduler().pacer().flash(50);
         QVERIFY(f.bar().isVisible());
         QTRY_VERIFY(!f.bar().isVisible());
+        f.toggle(2);
+    }
+
+    // The badge on the layer shell takes the pointer as the X11 badge does: a click toggles, a
+    // double-click on its face brings the settings window back, the right button asks for its menu at the pointer, a
+    // drag moves it exactly as far as the pointer went (counted as KWin and as wlroots count a
+    // held button's motion) and toggles nothing; and a bar that cannot be shown ends its flash.
+    void theBadgeOnTheLayerShell_data()
+    {
+        QTest::addColumn<bool>("fromPress");
+        QTest::newRow("motion from where the surface is (KWin)") << false;
+        QTest::newRow("motion from the press's place (wlroots)") << true;
+    }
+    void theBadgeOnTheLayerShell()
+    {
+        QFETCH(bool, fromPress);
+        WindowFixture f;
+        f.messenger.startUp();
+        Compositor compositor;
+        DisplayPath path(f.messenger, compositor.opener(), compositor.x11Clock(), f.clock);
+        path.begin(DisplayBackend::Auto);
+        f.toggle(2);
+        FakeLayerSurface* badge = compositor.opened.last()->surface("tavrinel-badge");
+        QVERIFY(badge && badge->shown);
+        badge->fromPress = fromPress;
+        const QPoint start = badge->at;
+        const QPoint face = start + QPoint(32, 47);
+
+        f.window.hide();
+        for (int i = 0; i < 2; ++i) {
+            badge->press(Qt::LeftButton, face);
+            badge->release(Qt::LeftButton, face);
+        }
+        QTRY_VERIFY(f.window.isVisible());
+        // Its first click stopped the flashes, as on X11; one click more starts them again.
+        QVERIFY(!f.messenger.isRunning());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        badge->press(Qt::LeftButton, face);
+        badge->release(Qt::LeftButton, face);
+        QVERIFY(f.messenger.isRunning());
+
+        QSignalSpy menu(f.messenger.badge(), &Badge::menuRequested);
+        badge->press(Qt::RightButton, face);
+        badge->release(Qt::RightButton, face);
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu.first().first().toPoint(), face);
+        QApplication::closeAllWindows();
+        f.window.hide();
+
+        // 48 px down and 24 left in small steps, the way a hand drags, after the double-click's
+        // time has passed.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        badge->press(Qt::LeftButton, face);
+        for (int step = 1; step <= 12; ++step)
+            badge->move(face + QPoint(-2 * step, 4 * step));
+        badge->release(Qt::LeftButton, face + QPoint(-24, 48));
+        QCOMPARE(badge->at, start + QPoint(-24, 48));
+        QVERIFY(f.messenger.isRunning());
+
+        badge->failShows = true;
+        FakeLayerSurface* bar = compositor.opened.last()->surface("tavrinel-message");
+        QVERIFY(bar);
+        bar->failShows = true;
+        f.scheduler().pacer().flash(750);
+        QVERIFY(!f.scheduler().pacer().isFlashing());
         f.toggle(2);
     }
 

@@ -78,6 +78,18 @@ private slots:
         pointer = QPoint(1100, 2000);
         f.scheduler().dueTick();
         QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
+        f.scheduler().pacer().hideNow();
+        // Where the windowing system tells the pointer's screen itself (a compositor that gives
+        // the pointer only over the program's own surfaces), that screen, whatever the place says.
+        std::optional<QRect> told = QRect(1024, 0, 1280, 1024);
+        f.messenger.messageBars().setPointerScreenSource([&told] { return told; });
+        pointer = QPoint(10, 10);
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint(1024 + (1280 - 463) / 2, (1024 - 47) / 2));
+        f.scheduler().pacer().hideNow();
+        told.reset();
+        f.scheduler().dueTick();
+        QCOMPARE(f.bar().pos(), QPoint((1024 - 463) / 2, (768 - 47) / 2));
     }
 
     // The screen that the bar goes to is the one looked at: a full-screen window there holds the
@@ -102,6 +114,13 @@ private slots:
         f.scheduler().dueTick();
         QVERIFY(f.bar().isVisible());
         QCOMPARE(guard.asked.last(), QRect(0, 0, 1024, 768));
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+        f.scheduler().pacer().hideNow();
+        // Not asked for: the full-screen window holds nothing back.
+        f.messenger.preferences().setPauseOverFullScreen(false);
+        pointer = QPoint(1500, 900);
+        f.scheduler().dueTick();
+        QVERIFY(f.bar().isVisible());
         QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
         f.scheduler().pacer().hideNow();
     }
