@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LocalSocket.h"
-
 #include "rules/Logging.h"
 
 #include <QDeadlineTimer>

@@ -142,9 +142,12 @@ Result write(const QString& path, const QByteArray& bytes)
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         QString suffix;
         for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::system()->bounded(62)]);
+            suffix += QLatin1Char(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::system()->bounded(
+                    62)]);
         temporary = folder + QLatin1Char('/') + temporaryPrefix(target.fileName()) + suffix;
-        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(
+            QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return failure(path, lastErrorText());
     }
@@ -193,11 +196,10 @@ void removeLeftovers(const QStringList& paths)
         const QFileInfo info(path);
         // Only the program's own temporary files: its prefix, the name, a dash and six characters.
         const QString prefix = temporaryPrefix(info.fileName());
-        const QRegularExpression name(
-            QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
+        const QRegularExpression name(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
         const QDir folder = info.absoluteDir();
-        const QFileInfoList found = folder.entryInfoList({prefix + QStringLiteral("??????")},
-            QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+        const QFileInfoList found = folder.entryInfoList(
+            {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
         for (const QFileInfo& leftover : found) {
             if (!name.match(leftover.fileName()).hasMatch() || !leftover.isFile())
                 continue;

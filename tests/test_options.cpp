@@ -50,8 +50,8 @@ private slots:
         const QByteArray padding = "; " + QByteArray(1000, 'p') + "\n";
         QTest::newRow("too large: the first keys read, said")
             << "[pause]\nfullscreen=true\n" + padding.repeated(300) << true << 1;
-        QTest::newRow("too large: the later keys not read, said")
-            << padding.repeated(300) + "[pause]\nfullscreen=true\n" << false << 1;
+        QTest::newRow("too large: the later keys not read, said") << padding.repeated(300)
+                + "[pause]\nfullscreen=true\n" << false << 1;
     }
     void read()
     {

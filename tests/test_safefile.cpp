@@ -110,7 +110,8 @@ private slots:
         const QString ours = SafeFile::temporaryPrefix("tavrinel.txt") + "Ab12Cd";
         for (const QString& name : {QStringLiteral("tavrinel.txt"), ours, QStringLiteral("tavrinel.txt.backup"),
                  QStringLiteral("tavrinel.txt.Ab12Cd"), QStringLiteral("tavrinel.txt.note"),
-                 SafeFile::temporaryPrefix("tavrinel.txt") + "1234567", SafeFile::temporaryPrefix("other.txt") + "Ab12Cd"})
+                 SafeFile::temporaryPrefix("tavrinel.txt") + "1234567",
+                 SafeFile::temporaryPrefix("other.txt") + "Ab12Cd"})
             writeFile(dir.filePath(name), "x");
         SafeFile::removeLeftovers({path});
         QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

@@ -20,8 +20,8 @@ private slots:
         QTest::newRow("comments and blanks left out")
             << QByteArray("# mine\n\nFirst\n   \n  # indented comment\nSecond") << QStringList{"First", "Second"} << "";
         QTest::newRow("CR LF") << QByteArray("First\r\nSecond\r\n") << QStringList{"First", "Second"} << "";
-        QTest::newRow("CR alone (old Mac)") << QByteArray("First\rSecond\r\rThird") << QStringList{"First", "Second", "Third"}
-                                           << "";
+        QTest::newRow("CR alone (old Mac)")
+            << QByteArray("First\rSecond\r\rThird") << QStringList{"First", "Second", "Third"} << "";
         QTest::newRow("a BOM") << QByteArray("\xef\xbb\xbf"
                                              "First\n")
                                << QStringList{"First"} << "";
