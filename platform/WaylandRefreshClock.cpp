@@ -98,8 +98,16 @@ void WaylandRefreshClock::ask()
 
 void WaylandRefreshClock::stalled()
 {
-    if (!m_presentationTimes)
+    if (!m_presentationTimes) {
+        // No frame either (an output switched off, a compositor that draws nothing): the pixel
+        // goes rather than wait there for ever, and what was asked is not answered (the flash
+        // goes on timers). The next request tries again.
+        qCInfo(lcFlash) << "The compositor has not drawn for" << PatienceMs << "ms; its refreshes are not counted";
+        m_wanted.clear();
+        m_pixel->hide();
+        m_pixel->releaseAll();
         return;
+    }
     qCInfo(lcFlash) << "The compositor gives no presentation times; its frame callbacks are counted instead";
     m_presentationTimes = false;
     m_pixel->hide();

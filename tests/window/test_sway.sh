@@ -309,4 +309,40 @@ stop_program
 kill "$watch_pid" 2>/dev/null || true
 run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 
+
+# 9. Two outputs, "the screen under the mouse pointer": Wayland tells a client where the pointer is
+# only over its own surfaces, so the pointer's screen is where it was last seen over one of them,
+# or the active window's output once another window is made active. The native window made active
+# on the second output: every flash goes there (the program's log), the watcher on the first
+# output sees none of them, and a screenshot of the second holds the bar.
+run swaymsg create_output >/dev/null
+run swaymsg -- output HEADLESS-2 mode 1280x800@60Hz pos 1280 0 >/dev/null
+run swaymsg -- output HEADLESS-1 pos 0 0 >/dev/null
+printf '[screens]\nshow-on=pointer\n' | run tee "$XDG_CONFIG_HOME/tavrinel-messenger.conf" >/dev/null
+settings 15 # 750 ms
+run swaymsg '[title="Click Target"] move container to output HEADLESS-2' >/dev/null
+run swaymsg '[title="Click Target"] focus' >/dev/null
+run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/pointer.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_for 20 answers || fail "the program did not start"
+watch_bar 1000
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+on_second() {
+    run grim -t ppm -g "$((1280 + bar_x)),$bar_y 463x47" "$work/second.ppm" && python3 - "$work/second.ppm" <<'PY'
+import sys
+pixels = open(sys.argv[1], 'rb').read().split(b'\n', 3)[3]
+white = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == b'\xff\xff\xff')
+sys.exit(0 if white > len(pixels) // 9 else 1)
+PY
+}
+wait_for 20 on_second || fail "no bar seen on the second output: $(grep 'shown "tavrinel-message"' "$work/pointer.log" | tail -2)"
+shown_bars() { grep -c 'shown "tavrinel-message"' "$work/pointer.log" || true; }
+wait_for 30 lines_at_least "$work/pointer.log" 'hidden "tavrinel-message"' 3 || fail "fewer than three flashes"
+first_output=$(grep 'shown "tavrinel-message"' "$work/pointer.log" | grep -cv 'QPoint(1[2-9][0-9][0-9],' || true)
+[ "$first_output" = 0 ] || fail "$first_output of $(shown_bars) flashes went to the first output"
+[ "$(flashes)" = 0 ] || fail "$(flashes) flashes were seen on the first output"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
+
 echo "sway test passed"
