@@ -42,7 +42,10 @@ SessionScreenSaver::SessionScreenSaver(QObject* parent)
 void SessionScreenSaver::ask(const QString& service, const QString& path, const QString& interface)
 {
     // Asked without waiting: a bus without such a service answers with an error, which is no lock.
-    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetActive"));
+    // Never started by the asking: a bus where a desktop's files are installed would start that
+    // desktop's screen saver just to answer.
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetActive"));
+    call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         const QDBusPendingReply<bool> reply = *finished;

@@ -88,4 +88,34 @@ call Stop >/dev/null
 property_is Running '(<false>,)' || fail "running after Stop"
 # The command line says the same.
 [ "$("$program" --status)" = stopped ] || fail "the command line disagrees with the bus"
+pid=$(head -n1 "${XDG_RUNTIME_DIR:-/tmp}/tavrinel-messenger.lock" 2>/dev/null || pgrep -n -f "$program")
+kill "$pid" 2>/dev/null || true
+wait_for 20 eval '! on_bus' || fail "the messenger did not leave the bus"
+
+# A bus where a desktop's screen saver could be started (GNOME Shell's files installed, say): the
+# program asks it whether the screen is locked without starting it.
+mkdir -p "$work/services"
+cat >"$work/services/org.gnome.ScreenSaver.service" <<SERVICE
+[D-BUS Service]
+Name=org.gnome.ScreenSaver
+Exec=/usr/bin/touch $work/started
+SERVICE
+cat >"$work/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$work</listen>
+  <servicedir>$work/services</servicedir>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONF
+{ read -r address; read -r bus_pid; } < <(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1)
+TEST_PIDS+=("$bus_pid")
+DBUS_SESSION_BUS_ADDRESS=$address "$program" --minimized >/dev/null 2>&1 & TEST_PIDS+=($!)
+DBUS_SESSION_BUS_ADDRESS=$address wait_for 20 on_bus || fail "the messenger did not come on the second bus"
+# Its question went out before it took its name; the bus would have started the service by now.
+[ ! -e "$work/started" ] || fail "asking for the screen lock started the screen saver"
+# Asked as any client asks, the bus does start it: the file above is one it would start.
+DBUS_SESSION_BUS_ADDRESS=$address gdbus call --session --dest org.gnome.ScreenSaver --object-path /org/gnome/ScreenSaver \
+    --method org.gnome.ScreenSaver.GetActive --timeout 1 >/dev/null 2>&1 || true
+wait_for 10 test -e "$work/started" || fail "the bus cannot start the service: the check above proves nothing"
 echo "bus test passed"
