@@ -98,6 +98,27 @@ pointer_do click left
 is_paused() { run "$program" --status | grep -q 'paused until'; }
 wait_for 10 is_paused || fail "the menu's first entry did not pause: $(status)"
 wait_for 10 eval '! menu_shown' || fail "the badge's menu stayed open"
+# A left drag in 4 px steps moves the badge by the pointer's travel exactly, and back again (sway
+# counts a held button's motion from where the badge was at the press).
+drag_badge() { # FROM-Y BY-Y
+    local step=$((${2} > 0 ? 4 : -4)) moved=0
+    pointer_do move $((133 + 32)) $(($1 + 47))
+    pointer_do press left
+    while [ "$moved" -ne "$2" ]; do
+        moved=$((moved + step))
+        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
+    done
+    pointer_do release left
+    # Out of the way of the screenshot, which draws the cursor.
+    pointer_do move 600 600
+}
+badge_at() { # Y: the badge's face and shape seen with its corner there
+    run grim -t ppm -g "133,$1 57x73" "$work/badge.ppm" && [ "$(pixel 32 47)" = "$tab" ] && [ "$(pixel 55 70)" = "$corner" ]
+}
+drag_badge 385 48
+wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: face $(pixel 32 47) (was $tab), corner $(pixel 55 70) (was $corner)"
+drag_badge 433 -48
+wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back to its place"
 # A click on the face toggles.
 pointer_do move $((133 + 32)) $((385 + 47))
 pointer_do click left
