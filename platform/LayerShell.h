@@ -39,6 +39,8 @@ public:
     // surface was at the press rather than from where it has been moved since (wlroots
     // compositors hold the press's origin through the button's grab; KWin does not).
     virtual bool pointerCountsFromPress() const { return false; }
+    // Where the pointer's place counts from otherwise: where the compositor has the surface now.
+    virtual QPoint pointerOrigin() const { return position(); }
 
 signals:
     // The pointer on the surface, at a place in the surface's logical pixels.

@@ -168,6 +168,8 @@ void WaylandLayerShell::globalAdded(wl_registry* registry, quint32 name, const c
         m_hasSessionLock = true;
     } else if (is("zwlr_screencopy_manager_v1")) {
         m_hasScreencopy = true;
+    } else if (is("zphoc_layer_shell_effects_v1")) {
+        m_isPhoc = true;
     } else if (is("org_kde_kwin_blur_manager") || is("org_kde_kwin_appmenu_manager")) {
         // KWin's own, offered to every client (wlroots offers other org_kde ones too).
         m_isKWin = true;

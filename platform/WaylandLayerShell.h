@@ -61,8 +61,13 @@ public:
     // Whether an overlay surface is made afresh for every show: where lockers are overlays (see
     // above), and on KWin, which draws a layer surface mapped again after an unmap never again.
     bool remakesOverlays() const { return lockersAreOverlays() || m_isKWin; }
-    // A wlroots compositor (one with its screen copy, which KWin lacks).
-    bool isWlroots() const { return m_hasScreencopy && !m_isKWin; }
+    // Whether, while a button is held, the compositor counts the pointer from where a surface
+    // was at the press: sway and the other wlroots desktops (those with its screen copy, which
+    // KWin lacks) but phoc, which counts from where the surface is, as KWin does.
+    bool pointerCountsFromPress() const { return m_hasScreencopy && !m_isKWin && !m_isPhoc; }
+    // Whether a surface's new place counts for the pointer from the commit that moved it on (phoc,
+    // which tells the pointer's place over the moved surface at once).
+    bool movesAtCommit() const { return m_isPhoc; }
 
     // Sends what was asked; what the socket cannot take yet is sent once it can.
     void flush();
@@ -119,4 +124,5 @@ private:
     bool m_hasSessionLock = false;
     bool m_isKWin = false;
     bool m_hasScreencopy = false;
+    bool m_isPhoc = false;
 };

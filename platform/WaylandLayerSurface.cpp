@@ -67,7 +67,14 @@ WaylandLayerSurface::~WaylandLayerSurface()
 
 bool WaylandLayerSurface::pointerCountsFromPress() const
 {
-    return m_shell.isWlroots();
+    return m_shell.pointerCountsFromPress();
+}
+
+QPoint WaylandLayerSurface::pointerOrigin() const
+{
+    // Phoc moves a surface as it takes the commit and tells the pointer's place from there at
+    // once; KWin tells it from the new place only for what it sends after it answered.
+    return m_shell.movesAtCommit() ? m_position : m_placedPosition;
 }
 
 void WaylandLayerSurface::releaseAll()

@@ -32,6 +32,7 @@ public:
     bool isShown() const override { return m_shown; }
     QPoint position() const override { return m_placedPosition; }
     bool pointerCountsFromPress() const override;
+    QPoint pointerOrigin() const override;
 
     // Asks to hear of the next refresh that shows the surface (it is drawn again for it);
     // answered by refreshSeen(). False when it is not shown.

@@ -24,6 +24,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A compositor with a layer shell for the native Wayland path, a screenshot tool, a virtual
     # keyboard and a screen locker for it.
     packages+=(sway grim wtype swaylock)
+    # The phone compositor of wlroots, another layer shell with its own ways with the pointer.
+    packages+=(phoc)
     # KWin's virtual compositor, D-Bus for Python to read its screen (ScreenShot2), and the
     # description of its fake input, for the tests' clicks and keys there.
     packages+=(kwin-wayland python3-dbus plasma-wayland-protocols)

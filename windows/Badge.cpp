@@ -163,7 +163,11 @@ void Badge::mouseMoveEvent(QMouseEvent* event)
     const QScreen* on = QGuiApplication::screenAt(global);
     if (!on)
         on = screen();
-    move(on ? keptOnScreen(global - m_pressOffset, size(), on->geometry()) : global - m_pressOffset);
+    const QPoint to = on ? keptOnScreen(global - m_pressOffset, size(), on->geometry()) : global - m_pressOffset;
+    // A compositor may tell the pointer again as the badge moves under it: nothing to draw then.
+    if (to == pos())
+        return;
+    move(to);
     emit changed();
 }
 

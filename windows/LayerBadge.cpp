@@ -75,7 +75,7 @@ void LayerBadge::send(int type, Qt::MouseButton button, QPoint local)
     // drag, however far the badge has moved since (else the badge runs away from the pointer).
     // The release of the last button still counts from the press.
     const bool fromPress = (m_buttons | button) != Qt::NoButton && m_surface->pointerCountsFromPress();
-    const QPoint global = (fromPress ? m_pressOrigin : m_surface->position()) + local;
+    const QPoint global = (fromPress ? m_pressOrigin : m_surface->pointerOrigin()) + local;
     QMouseEvent event(static_cast<QEvent::Type>(type), local, global, button, m_buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_badge, &event);
 }

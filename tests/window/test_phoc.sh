@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The native Wayland path on phoc (the phone compositor of wlroots), run headless as a user of its
+# own with XWayland: the program started as at login, then told to start, draws every flash it
+# shows (counted from outside frame by frame against its own log), the badge sits at its place and
+# follows a drag of 48 px in 4 px steps exactly, and back.
+# Usage: test_phoc.sh PROGRAM FRAMEWATCH FAKEPOINTER
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+command -v phoc >/dev/null || fail "phoc is missing"
+command -v grim >/dev/null || fail "grim is missing"
+work=$(mktemp -d)
+chmod 0755 "$work"
+mkdir "$work/bin"
+cp "$@" "$work/bin/"
+program="$work/bin/$(basename "$1")"
+framewatch="$work/bin/$(basename "$2")"
+fakepointer="$work/bin/$(basename "$3")"
+own_user "$work"
+as_user mkdir -m 0700 "$work/runtime"
+as_user mkdir -p "$work/home/.config"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+run() {
+    local session=()
+    for name in WAYLAND_DISPLAY DISPLAY; do
+        [ -n "${!name:-}" ] && session+=("$name=${!name}")
+    done
+    as_user env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" "${session[@]}" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+owner=$(stat -c %U "$work/runtime")
+cleanup() {
+    pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
+    pkill -u "$owner" -x phoc 2>/dev/null || true
+    end_processes
+}
+trap cleanup EXIT
+
+cat >"$work/phoc.ini" <<'INI'
+[core]
+xwayland=true
+[output:HEADLESS-1]
+mode=1280x800
+INI
+chmod a+r "$work/phoc.ini"
+# Its session command tells the XWayland display it was given, then waits.
+run phoc -C "$work/phoc.ini" -E "sh -c 'echo \$DISPLAY >$work/display; exec sleep infinity'" >"$work/phoc.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_for 30 test -s "$work/display" || fail "phoc did not start: $(tail -5 "$work/phoc.log")"
+WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n1)
+DISPLAY=$(cat "$work/display")
+export WAYLAND_DISPLAY DISPLAY
+
+printf '"Said over phoc"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' |
+    run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
+bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
+run "$framewatch" "$bar_x" "$bar_y" 463 47 1000 >"$work/watch.log" 2>&1 &
+TEST_PIDS+=($!)
+wait_line 20 "$work/watch.log" '^ready$' || fail "framewatch: $(cat "$work/watch.log")"
+run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/program.log" 2>&1 &
+TEST_PIDS+=($!)
+stopped() { [ "$(run "$program" --status 2>/dev/null)" = stopped ]; }
+wait_for 30 stopped || fail "the program did not start: $(tail -5 "$work/program.log")"
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+run "$program" --status --json | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(run "$program" --status --json)"
+
+# Every flash shown is seen, the first after the start included: three of them.
+hides() { grep -c 'hidden "tavrinel-message"' "$work/program.log" || true; }
+wait_for 30 lines_at_least "$work/program.log" 'hidden "tavrinel-message"' 3 || fail "fewer than three flashes: $(tail -3 "$work/program.log")"
+flashes() { grep -c '^flash ' "$work/watch.log" || true; }
+wait_for 5 lines_at_least "$work/watch.log" '^flash ' "$(hides)" || fail "$(flashes) flashes seen of $(hides) shown"
+
+# The badge at its place, then dragged 48 px down in 4 px steps and back.
+start_pointer "$work" "$fakepointer"
+pixel() { # X Y in a screenshot of the badge's 57 x 73 with its corner at row $1
+    python3 - "$work/badge.ppm" "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts = data.split(b'\n', 3)
+width = int(parts[1].split()[0])
+i = (int(sys.argv[3]) * width + int(sys.argv[2])) * 3
+print(*parts[3][i:i + 3])
+PY
+}
+run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
+face=$(pixel 32 47) corner=$(pixel 1 1)
+[ "$face" != "$corner" ] || fail "no badge at its place"
+badge_at() { # Y
+    run grim -t ppm -g "133,$1 57x73" "$work/badge.ppm" && [ "$(pixel 32 47)" = "$face" ] && [ "$(pixel 55 70)" = "$corner" ]
+}
+drag_badge() { # FROM-Y BY-Y
+    local step=$((${2} > 0 ? 4 : -4)) moved=0
+    pointer_do move $((133 + 32)) $(($1 + 47))
+    pointer_do press left
+    while [ "$moved" -ne "$2" ]; do
+        moved=$((moved + step))
+        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
+    done
+    pointer_do release left
+    pointer_do move 600 600
+}
+drag_badge 385 48
+wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
+drag_badge 433 -48
+wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
+echo "phoc test passed"
