@@ -14,6 +14,7 @@ endif()
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
     pkg_check_modules(WAYLAND_CLIENT QUIET IMPORTED_TARGET wayland-client)
+    pkg_check_modules(WAYLAND_CURSOR QUIET IMPORTED_TARGET wayland-cursor)
     pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
 endif()
 find_program(WAYLAND_SCANNER wayland-scanner)
@@ -29,7 +30,7 @@ endif()
 set(TAVRINEL_LAYER_SHELL_XML "${TAVRINEL_LAYER_SHELL_FOUND}" CACHE FILEPATH "wlr-layer-shell-unstable-v1.xml")
 
 set(missing "")
-if(NOT WAYLAND_CLIENT_FOUND)
+if(NOT WAYLAND_CLIENT_FOUND OR NOT WAYLAND_CURSOR_FOUND)
     list(APPEND missing "libwayland-dev")
 endif()
 if(NOT WAYLAND_SCANNER)
@@ -91,5 +92,6 @@ target_sources(tavrinel_platform PRIVATE platform/WaylandLayerShell.cpp platform
     platform/WaylandLayerSurface.cpp platform/WaylandLayerSurface.h platform/WaylandOutput.cpp platform/WaylandOutput.h
     platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h
     platform/WaylandRefreshClock.cpp platform/WaylandRefreshClock.h)
-target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols)
+# The user's cursor theme for the pointer over the badge (libwayland-cursor, of the same package).
+target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols PkgConfig::WAYLAND_CURSOR)
 target_compile_definitions(tavrinel_platform PUBLIC TAVRINEL_HAVE_WAYLAND)

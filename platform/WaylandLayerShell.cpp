@@ -17,6 +17,7 @@
 #include <cstring>
 #include <presentation-time-client.h>
 #include <wayland-client.h>
+#include <wayland-cursor.h>
 #include <wlr-foreign-toplevel-client.h>
 // The protocol names an argument "namespace", which C++ keeps for itself.
 #define namespace layerNamespace
@@ -53,8 +54,8 @@ struct WaylandLayerShell::Listeners {
     };
 
     static constexpr wl_pointer_listener pointer = {
-        [](void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
-            of(data).pointerEntered(surface, QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
+        [](void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
+            of(data).pointerEntered(serial, surface, QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
         },
         [](void* data, wl_pointer*, uint32_t, wl_surface*) { of(data).pointerLeft(); },
         [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
@@ -110,6 +111,10 @@ WaylandLayerShell::~WaylandLayerShell()
         surface->releaseAll();
     m_toplevels.reset();
     m_outputs.clear();
+    if (m_cursorSurface)
+        wl_surface_destroy(m_cursorSurface);
+    if (m_cursorTheme)
+        wl_cursor_theme_destroy(m_cursorTheme);
     if (m_pointer)
         wl_pointer_release(m_pointer);
     if (m_seat)
@@ -389,7 +394,7 @@ void WaylandLayerShell::seatCapabilities(quint32 capabilities)
     }
 }
 
-void WaylandLayerShell::pointerEntered(wl_surface* surface, QPoint local)
+void WaylandLayerShell::pointerEntered(quint32 serial, wl_surface* surface, QPoint local)
 {
     m_pointerSurface = nullptr;
     for (WaylandLayerSurface* s : m_surfaces)
@@ -398,11 +403,45 @@ void WaylandLayerShell::pointerEntered(wl_surface* surface, QPoint local)
     m_pointerLocal = local;
     if (!m_pointerSurface)
         return;
-    if (const WaylandOutput* on = m_pointerSurface->output()) {
+    const WaylandOutput* on = m_pointerSurface->output();
+    if (on) {
         m_pointerOutput = on->proxy();
         m_pointerSeenAt = m_toplevels ? m_toplevels->activations() : 0;
     }
+    setCursor(serial, on ? on->scale() : 1);
     emit m_pointerSurface->pointerMoved(local);
+}
+
+void WaylandLayerShell::setCursor(quint32 serial, int scale)
+{
+    // A surface without a cursor of its own shows whatever the window before it set.
+    if (!m_cursorTheme || m_cursorScale != scale) {
+        if (m_cursorTheme)
+            wl_cursor_theme_destroy(m_cursorTheme);
+        const QByteArray theme = qgetenv("XCURSOR_THEME");
+        bool sized = false;
+        const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE", &sized);
+        m_cursorTheme = wl_cursor_theme_load(
+            theme.isEmpty() ? nullptr : theme.constData(), (sized && size > 0 ? size : 24) * scale, m_shm);
+        m_cursorScale = scale;
+    }
+    wl_cursor* cursor = m_cursorTheme ? wl_cursor_theme_get_cursor(m_cursorTheme, "default") : nullptr;
+    if (!cursor && m_cursorTheme)
+        cursor = wl_cursor_theme_get_cursor(m_cursorTheme, "left_ptr");
+    if (!cursor || cursor->image_count == 0)
+        return;
+    wl_cursor_image* image = cursor->images[0];
+    wl_buffer* buffer = wl_cursor_image_get_buffer(image);
+    if (!buffer)
+        return;
+    if (!m_cursorSurface)
+        m_cursorSurface = wl_compositor_create_surface(m_compositor);
+    wl_surface_set_buffer_scale(m_cursorSurface, scale);
+    wl_surface_attach(m_cursorSurface, buffer, 0, 0);
+    wl_surface_damage_buffer(m_cursorSurface, 0, 0, static_cast<int32_t>(image->width), static_cast<int32_t>(image->height));
+    wl_surface_commit(m_cursorSurface);
+    wl_pointer_set_cursor(m_pointer, serial, m_cursorSurface, static_cast<int32_t>(image->hotspot_x) / scale,
+        static_cast<int32_t>(image->hotspot_y) / scale);
 }
 
 void WaylandLayerShell::pointerLeft()

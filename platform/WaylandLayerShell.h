@@ -21,6 +21,7 @@ struct wl_registry;
 struct wl_seat;
 struct wl_shm;
 struct wl_surface;
+struct wl_cursor_theme;
 struct wp_presentation;
 struct zwlr_layer_shell_v1;
 struct zxdg_output_manager_v1;
@@ -86,7 +87,8 @@ private:
     void globalRemoved(quint32 name);
     void outputChanged(WaylandOutput& output, bool scaleChanged);
     void seatCapabilities(quint32 capabilities);
-    void pointerEntered(wl_surface* surface, QPoint local);
+    void pointerEntered(quint32 serial, wl_surface* surface, QPoint local);
+    void setCursor(quint32 serial, int scale);
     void pointerLeft();
     void pointerMoved(QPoint local);
     void pointerButton(quint32 button, bool pressed);
@@ -108,6 +110,10 @@ private:
     wl_pointer* m_pointer = nullptr;
     WaylandLayerSurface* m_pointerSurface = nullptr;
     QPoint m_pointerLocal;
+    // The user's cursor over our surfaces, loaded at the first enter, at the scale it was loaded.
+    wl_cursor_theme* m_cursorTheme = nullptr;
+    int m_cursorScale = 0;
+    wl_surface* m_cursorSurface = nullptr;
     // The output the pointer was last seen on, over a surface of ours, and how many times the
     // active window had changed by then.
     const wl_output* m_pointerOutput = nullptr;

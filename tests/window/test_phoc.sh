@@ -4,7 +4,7 @@
 # The native Wayland path on phoc (the phone compositor of wlroots), run headless as a user of its
 # own with XWayland: the program started as at login, then told to start, draws every flash it
 # shows (counted from outside frame by frame against its own log), the badge sits at its place and
-# follows a drag of 48 px in 4 px steps exactly, and back.
+# shows the user's cursor and follows a drag of 48 px in 4 px steps exactly, and back.
 # Usage: test_phoc.sh PROGRAM FRAMEWATCH FAKEPOINTER
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -59,7 +59,8 @@ bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
 run "$framewatch" "$bar_x" "$bar_y" 463 47 1000 >"$work/watch.log" 2>&1 &
 TEST_PIDS+=($!)
 wait_line 20 "$work/watch.log" '^ready$' || fail "framewatch: $(cat "$work/watch.log")"
-run env QT_LOGGING_RULES="tavrinel.flash.debug=true" "$program" --minimized >"$work/program.log" 2>&1 &
+# Its own connection's requests logged too, for the cursor it sets.
+run env QT_LOGGING_RULES="tavrinel.flash.debug=true" WAYLAND_DEBUG=client "$program" --minimized >"$work/program.log" 2>&1 &
 TEST_PIDS+=($!)
 stopped() { [ "$(run "$program" --status 2>/dev/null)" = stopped ]; }
 wait_for 30 stopped || fail "the program did not start: $(tail -5 "$work/program.log")"
@@ -101,6 +102,10 @@ drag_badge() { # FROM-Y BY-Y
     pointer_do release left
     pointer_do move 600 600
 }
+# Over the badge the pointer shows the user's cursor, set by the program (else it keeps
+# whatever the window before set).
+pointer_do move $((133 + 32)) $((385 + 47))
+wait_line 10 "$work/program.log" 'wl_pointer@[0-9]+\.set_cursor\([0-9]+, wl_surface@' || fail "no cursor was set over the badge"
 drag_badge 385 48
 wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
 drag_badge 433 -48
