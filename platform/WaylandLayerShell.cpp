@@ -438,7 +438,8 @@ void WaylandLayerShell::setCursor(quint32 serial, int scale)
         m_cursorSurface = wl_compositor_create_surface(m_compositor);
     wl_surface_set_buffer_scale(m_cursorSurface, scale);
     wl_surface_attach(m_cursorSurface, buffer, 0, 0);
-    wl_surface_damage_buffer(m_cursorSurface, 0, 0, static_cast<int32_t>(image->width), static_cast<int32_t>(image->height));
+    wl_surface_damage_buffer(
+        m_cursorSurface, 0, 0, static_cast<int32_t>(image->width), static_cast<int32_t>(image->height));
     wl_surface_commit(m_cursorSurface);
     wl_pointer_set_cursor(m_pointer, serial, m_cursorSurface, static_cast<int32_t>(image->hotspot_x) / scale,
         static_cast<int32_t>(image->hotspot_y) / scale);

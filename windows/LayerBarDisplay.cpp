@@ -19,6 +19,7 @@ LayerBarDisplay::LayerBarDisplay(
     , m_settings(settings)
     , m_random(random)
 {
+    connect(&m_shell, &LayerShell::scalesChanged, this, &LayerBarDisplay::redrawShown);
     // Made ready at once, so the first flash does not wait for the compositor to configure it.
     addSurface();
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
@@ -67,6 +68,7 @@ void LayerBarDisplay::showMessage()
     if (!narrowest.isEmpty())
         m_bar.fitTo(narrowest);
     bool shown = false;
+    m_shownAreas = areas;
     for (qsizetype i = 0; i < areas.size(); ++i) {
         LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];
         const QRect& area = areas[i];
@@ -83,6 +85,17 @@ void LayerBarDisplay::showMessage()
     // Committed just after a refresh, as its hide will be a whole number of refreshes later: both
     // reach the screen with the same delay, whatever the compositor's.
     emit drawn();
+}
+
+void LayerBarDisplay::redrawShown()
+{
+    for (qsizetype i = 0; i < m_shownAreas.size() && i < qsizetype(m_surfaces.size()); ++i) {
+        LayerSurface& surface = *m_surfaces[static_cast<size_t>(i)];
+        if (!surface.isShown())
+            continue;
+        surface.setContents(look(m_shell.scaleAt(m_shownAreas[i])));
+        surface.show(m_shownAreas[i], surface.position());
+    }
 }
 
 void LayerBarDisplay::hideMessage()

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
 private:
     const QImage& look(qreal pixelRatio);
     void addSurface();
+    // A scale that changed during a flash: what is shown is drawn again at the output's own.
+    void redrawShown();
 
     LayerShell& m_shell;
     MessageBarGroup& m_bars;
@@ -43,6 +47,7 @@ private:
     const AppliedSettings& m_settings;
     RandomSource& m_random;
     std::vector<std::unique_ptr<LayerSurface>> m_surfaces;
+    QList<QRect> m_shownAreas;
     QImage m_look;
     QString m_lookText;
     QFont m_lookFont;
