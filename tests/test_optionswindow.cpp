@@ -127,14 +127,18 @@ private slots:
         ModalWatcher problems;
         f.control<QRadioButton>("sentenceListOption")->setChecked(true);
         QCOMPARE(f.flashes(3), (QStringList{"First", "Second", "First"}));
-        QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("2 sentences"));
+        const auto listState
+            = [&f] { return childNamed<QLabel>(f.messenger.preferences().window(), "listStateLabel")->text(); };
+        QVERIFY(listState().contains("2 sentences"));
+        // What goes wrong with the file later is said in a box while the options window is closed.
+        f.openOptions().hide();
 
         writeFile(f.sentencesPath, "First\n" + QByteArray(81, 'x') + "\n");
         QTRY_VERIFY(!f.messenger.sentences().list().usable());
         QTRY_COMPARE(problems.texts.size(), 1);
         QVERIFY(problems.texts[0].contains("line 2 is longer than 80 characters"));
         QCOMPARE(f.flashes(2), (QStringList{"Tavrinel Messages Are Helpful", "Tavrinel Messages Are Helpful"}));
-        QVERIFY(f.control<QLabel>("listStateLabel")->text().contains("Not used"));
+        QVERIFY(listState().contains("Not used"));
         QCOMPARE(readFile(f.sentencesPath).size(), 6 + 82); // left as it was
 
         // An editor's way: a new file put in place of the old one.
@@ -151,6 +155,14 @@ private slots:
         QTRY_COMPARE(problems.texts.size(), 2);
         QVERIFY(problems.texts[1].contains("missing"));
         f.scheduler().tick();
+        QCOMPARE(problems.texts.size(), 2);
+
+        // Chosen in the options window (an arrow key passing over the choice) while the file is
+        // missing: said in the window, in place, with no box over it.
+        f.control<QRadioButton>("singleSentenceOption")->setChecked(true);
+        f.control<QRadioButton>("sentenceListOption")->setChecked(true);
+        QTRY_VERIFY(listState().contains("missing"));
+        QTest::qWait(50);
         QCOMPARE(problems.texts.size(), 2);
     }
 

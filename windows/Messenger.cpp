@@ -7,6 +7,7 @@
 #include "LayerBarDisplay.h"
 #include "MessageBar.h"
 #include "MessageBarGroup.h"
+#include "OptionsWindow.h"
 #include "SettingsWindow.h"
 #include "platform/LayerShell.h"
 #include "platform/WindowSystem.h"
@@ -44,7 +45,13 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     connect(&m_pause, &PauseState::changed, this, &Messenger::showPause);
     connect(&m_preferences, &Preferences::changed, this, &Messenger::applyOptions);
     connect(&m_preferences, &Preferences::problem, &m_window, &SettingsWindow::showProblem);
-    connect(&m_sentences, &SentenceFeed::problem, &m_window, &SettingsWindow::showProblem);
+    connect(&m_sentences, &SentenceFeed::problem, &m_window, [this](const QString& text) {
+        // The options window, where the list is chosen, says it in place: no box over it (one
+        // came up the moment an arrow key passed over the choice).
+        if (const QWidget* options = m_preferences.window(); options && options->isVisible())
+            return;
+        m_window.showProblem(text);
+    });
     connect(&m_pauseMenu, &PauseMenu::pauseOverFullScreenChosen, &m_preferences, &Preferences::setPauseOverFullScreen);
     connect(&m_pauseMenu, &PauseMenu::optionsRequested, &m_preferences, &Preferences::showWindow);
     connect(&m_window, &SettingsWindow::startStopClicked, this, [this] { toggle(Start::WithLaunchMessages); });
