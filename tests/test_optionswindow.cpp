@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -233,6 +234,16 @@ private slots:
         QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
         auto* pause = f.control<QPushButton>("pauseButton");
         QVERIFY(pause->isVisible());
+        // Tab goes down the window and through the buttons at the bottom, Close and Help too,
+        // before it comes round to the top again.
+        f.control<QCheckBox>("startAtLoginBox")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+            visited.append(window.focusWidget()->objectName());
+        }
+        QCOMPARE(visited.mid(0, 3), (QStringList{"helpButton", "pauseButton", "closeButton"}));
+        QVERIFY(window.focusWidget() != f.control<QCheckBox>("startAtLoginBox"));
         QCOMPARE(pause->menu()->actions().size(), 4);
         QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_VERIFY(!window.isVisible());

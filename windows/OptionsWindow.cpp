@@ -113,6 +113,7 @@ OptionsWindow::OptionsWindow()
     buttons->addButton(m_pauseButton, QDialogButtonBox::ActionRole);
     buttons->setObjectName(QStringLiteral("closeButtons"));
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &OptionsWindow::helpRequested);
     connect(m_startAtLoginBox, &QCheckBox::clicked, this, &OptionsWindow::startAtLoginChosen);
@@ -126,6 +127,13 @@ OptionsWindow::OptionsWindow()
     layout->addLayout(form);
     layout->addWidget(buttons);
     resize(460, 520);
+    // The buttons at the bottom in the order they are seen, after everything above them (they were
+    // made after the window's other controls were chained, and Tab went from Pause to the top).
+    QWidget* help = buttons->button(QDialogButtonBox::Help);
+    QWidget* close = buttons->button(QDialogButtonBox::Close);
+    setTabOrder(m_startAtLoginBox, help);
+    setTabOrder(help, m_pauseButton);
+    setTabOrder(m_pauseButton, close);
 
     connect(m_singleOption, &QRadioButton::toggled, this, &OptionsWindow::emitChosen);
     connect(m_orderList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
