@@ -5,6 +5,7 @@
 #include "windows/Messenger.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -94,6 +95,26 @@ private slots:
         const QPixmap picture = Badge::picture().pixmap(QSize(40, 40), 2.0);
         QCOMPARE(picture.size(), QSize(80, 80));
         QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+
+    // Paused, the face carries a sign of its own, not the caption's colour alone; running and
+    // stopped show the plain face.
+    void pausedShowsOnTheFace()
+    {
+        Badge badge;
+        const auto face = [&badge] { return badge.findChild<QLabel*>("badgeFace")->pixmap().toImage(); };
+        badge.setRunningLook(true);
+        const QImage running = face();
+        badge.setPausedLook(QStringLiteral("paused until 14:30"));
+        const QImage paused = face();
+        QVERIFY(paused != running);
+        // The sign is at the face's lower right, clear of the caption.
+        QVERIFY(paused.pixelColor(paused.width() * 28 / 40, paused.height() * 30 / 40) == Qt::white);
+        badge.setPausedLook(QString());
+        QCOMPARE(face(), running);
+        badge.setPausedLook(QStringLiteral("paused until 14:30"));
+        badge.setRunningLook(false);
+        QCOMPARE(face(), running);
     }
 
     void clicksAndDoubleClicks_data()

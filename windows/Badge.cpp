@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 
@@ -40,7 +41,7 @@ Badge::Badge(QWidget* parent)
     m_face->setGeometry(8, 24, 41, 41);
     m_face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The picture comes at twice the size too, for a sharp badge at a scale factor of 2.
-    m_face->setPixmap(picture().pixmap(QSize(40, 40), devicePixelRatioF()));
+    showFace();
 
     // The window itself takes every press, so a drag or click anywhere on the badge is one gesture.
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -89,6 +90,7 @@ void Badge::setRunningLook(bool running)
         m_pauseText.clear();
     m_caption->setText(running ? QStringLiteral("  STOP") : QStringLiteral("  START"));
     placeCaption();
+    showFace();
     colourCaption();
     describe();
     emit changed();
@@ -97,9 +99,26 @@ void Badge::setRunningLook(bool running)
 void Badge::setPausedLook(const QString& pauseText)
 {
     m_pauseText = m_running ? pauseText : QString();
+    showFace();
     colourCaption();
     describe();
     emit changed();
+}
+
+void Badge::showFace()
+{
+    // Paused, the face carries a pause sign too: not the caption's colour alone tells it from
+    // running.
+    QPixmap face = picture().pixmap(QSize(40, 40), devicePixelRatioF());
+    if (!m_pauseText.isEmpty()) {
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(32, 32, 32), 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(25.5, 25.5, 4.5, 12), 1, 1);
+        painter.drawRoundedRect(QRectF(32.5, 25.5, 4.5, 12), 1, 1);
+    }
+    m_face->setPixmap(face);
 }
 
 void Badge::colourCaption()

@@ -46,6 +46,7 @@ protected:
 
 private:
     void placeCaption();
+    void showFace();
     void colourCaption();
     void describe();
     bool onFace(QPoint pos) const;
