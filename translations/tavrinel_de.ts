@@ -236,6 +236,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>sie ist größer, als eine Optionsdatei sein kann, und blieb daher, wie sie ist</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Die Optionsdatei %1 ist größer als %2 KiB; was nach den ersten %2 KiB steht, wurde nicht gelesen, und die Datei wird nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

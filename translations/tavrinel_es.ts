@@ -236,6 +236,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>es más grande de lo que puede ser un archivo de opciones, así que se dejó como estaba</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>El archivo de opciones %1 ocupa más de %2 KiB; lo que sigue a sus primeros %2 KiB no se ha leído, y el archivo no se modificará.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

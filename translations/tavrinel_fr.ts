@@ -236,6 +236,10 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>il est plus grand qu&apos;un fichier d&apos;options ne peut l&apos;être, il a donc été laissé tel quel</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Le fichier d&apos;options %1 dépasse %2 Kio ; ce qui suit ses %2 premiers Kio n&apos;a pas été lu, et il ne sera pas modifié.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>è più grande di quanto possa essere un file delle opzioni, perciò è stato lasciato com&apos;è</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Il file delle opzioni %1 supera i %2 KiB; ciò che segue i primi %2 KiB non è stato letto, e il file non verrà modificato.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Click to start, double-click for the settings</source>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>オプションファイルとしては大きすぎるため、そのままにしました</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>オプションファイル %1 は %2 KiB を超えています。先頭の %2 KiB より後は読み込まれず、このファイルは変更されません。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>het is groter dan een optiebestand kan zijn en is daarom gelaten zoals het is</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Het optiebestand %1 is groter dan %2 KiB; wat na de eerste %2 KiB komt, is niet gelezen, en het bestand wordt niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

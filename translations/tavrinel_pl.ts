@@ -236,6 +236,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>jest większy, niż może być plik opcji, więc pozostawiono go bez zmian</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Plik opcji %1 jest większy niż %2 KiB; to, co następuje po pierwszych %2 KiB, nie zostało odczytane, a plik nie zostanie zmieniony.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>é maior do que um arquivo de opções pode ser, por isso foi deixado como está</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>O arquivo de opções %1 tem mais de %2 KiB; o que vem depois dos primeiros %2 KiB não foi lido, e o arquivo não será alterado.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Click to start, double-click for the settings</source>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>он больше, чем может быть файл параметров, поэтому оставлен как есть</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Файл параметров %1 больше %2 КиБ; всё, что идёт после первых %2 КиБ, не прочитано, и файл не будет изменён.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>bir seçenek dosyasının olabileceğinden büyük, bu yüzden olduğu gibi bırakıldı</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>%1 seçenek dosyası %2 KiB boyutundan büyük; ilk %2 KiB sonrasındakiler okunmadı ve dosya değiştirilmeyecek.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -236,6 +236,10 @@ Click to start, double-click for the settings</source>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>він більший, ніж може бути файл параметрів, тому його залишено як є</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>Файл параметрів %1 більший за %2 КіБ; усе, що йде після перших %2 КіБ, не прочитано, і файл не буде змінено.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

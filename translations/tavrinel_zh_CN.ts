@@ -236,6 +236,10 @@ Click to start, double-click for the settings</source>
         <source>it is larger than an options file can be, so it was left as it is</source>
         <translation>它比选项文件应有的大小更大，因此保持原样</translation>
     </message>
+    <message>
+        <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
+        <translation>选项文件 %1 大于 %2 KiB；前 %2 KiB 之后的内容未被读取，该文件也不会被修改。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
