@@ -6,6 +6,7 @@
 #include "control/RemoteControl.h"
 #include "control/SingleInstance.h"
 #include "platform/CompositorScreenGuard.h"
+#include "platform/DoNotDisturb.h"
 #include "platform/LayerShell.h"
 #include "platform/LocalSocket.h"
 #include "platform/QuitSignals.h"
@@ -24,6 +25,7 @@
 #include "windows/DisplayPath.h"
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
+#include "windows/Preferences.h"
 #include "windows/SettingsWindow.h"
 #include "windows/Translations.h"
 #include "windows/TrayIcon.h"
@@ -143,6 +145,15 @@ int main(int argc, char* argv[])
     CompositorScreenGuard screenGuard(windowSystemGuard.get(), [&displayPath] { return displayPath.shell(); });
     messenger.setScreenGuard(&screenGuard);
     messenger.preferences().load(defaultOptionsPath());
+    // The desktop's do-not-disturb is asked for only once the pause for it is chosen.
+    DoNotDisturb doNotDisturb;
+    messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb.isOn(); });
+    const auto watchDoNotDisturb = [&doNotDisturb](const Options& options) {
+        if (options.pauseDoNotDisturb)
+            doNotDisturb.watch();
+    };
+    QObject::connect(&messenger.preferences(), &Preferences::changed, &doNotDisturb, watchDoNotDisturb);
+    watchDoNotDisturb(messenger.preferences().options());
     messenger.preferences().setAutostartEntryPath(defaultAutostartEntryPath());
     // Made when a tray first shows up, not before: without one it would only take memory.
     std::unique_ptr<TrayIcon> tray;

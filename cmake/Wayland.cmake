@@ -4,7 +4,8 @@
 # The native Wayland path: the bar and the badge as layer-shell surfaces on a connection of the
 # program's own. The protocol descriptions come from Debian's packages at build time
 # (wayland-protocols; the layer shell's from librust-wayland-protocols-dev, which ships it among its
-# sources); without them the program is built for X11 alone.
+# sources; KDE's idle protocol from plasma-wayland-protocols); without them the program is built for
+# X11 alone.
 option(TAVRINEL_WAYLAND "Build the native Wayland path where its packages are installed" ON)
 option(TAVRINEL_REQUIRE_WAYLAND "Fail when the native Wayland path cannot be built" OFF)
 if(NOT TAVRINEL_WAYLAND)
@@ -36,8 +37,13 @@ endif()
 if(NOT WAYLAND_SCANNER)
     list(APPEND missing "wayland-scanner (libwayland-bin)")
 endif()
-if(NOT WAYLAND_PROTOCOLS_DIR OR NOT EXISTS "${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml")
+if(NOT WAYLAND_PROTOCOLS_DIR OR NOT EXISTS "${WAYLAND_PROTOCOLS_DIR}/stable/presentation-time/presentation-time.xml"
+   OR NOT EXISTS "${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml")
     list(APPEND missing "wayland-protocols")
+endif()
+find_package(PlasmaWaylandProtocols QUIET)
+if(NOT PlasmaWaylandProtocols_FOUND OR NOT EXISTS "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml")
+    list(APPEND missing "plasma-wayland-protocols")
 endif()
 if(NOT EXISTS "${TAVRINEL_LAYER_SHELL_XML}")
     list(APPEND missing "wlr-layer-shell-unstable-v1.xml (librust-wayland-protocols-dev)")
@@ -70,6 +76,8 @@ foreach(pair
         "xdg-output|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
         "wlr-layer-shell|${TAVRINEL_LAYER_SHELL_XML}"
         "wlr-foreign-toplevel|${TAVRINEL_LAYER_SHELL_DIR}/wlr-foreign-toplevel-management-unstable-v1.xml"
+        "ext-idle-notify|${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml"
+        "kde-idle|${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml"
         # For the tests' observer and pointer only.
         "wlr-screencopy|${TAVRINEL_LAYER_SHELL_DIR}/wlr-screencopy-unstable-v1.xml"
         "wlr-virtual-pointer|${TAVRINEL_LAYER_SHELL_DIR}/wlr-virtual-pointer-unstable-v1.xml"
@@ -90,7 +98,7 @@ set_target_properties(tavrinel_wayland_protocols PROPERTIES POSITION_INDEPENDENT
 
 target_sources(tavrinel_platform PRIVATE platform/WaylandLayerShell.cpp platform/WaylandLayerShell.h
     platform/WaylandLayerSurface.cpp platform/WaylandLayerSurface.h platform/WaylandOutput.cpp platform/WaylandOutput.h
-    platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h
+    platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h platform/WaylandIdle.cpp platform/WaylandIdle.h
     platform/WaylandRefreshClock.cpp platform/WaylandRefreshClock.h)
 # The user's cursor theme for the pointer over the badge (libwayland-cursor, of the same package).
 target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols PkgConfig::WAYLAND_CURSOR)

@@ -27,3 +27,12 @@ bool CompositorScreenGuard::fullScreenInFront(const QRect& screen)
     LayerShell* shell = m_shell();
     return shell && shell->fullScreenInFront(screen).value_or(false);
 }
+
+std::optional<bool> CompositorScreenGuard::userAway(qint64 idleMs)
+{
+    if (LayerShell* shell = m_shell())
+        return shell->userAway(idleMs);
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return std::nullopt;
+    return m_inner ? m_inner->userAway(idleMs) : std::nullopt;
+}

@@ -8,8 +8,9 @@
 
 class LayerShell;
 
-// Another guard's look, with the compositor's own word on full-screen windows where it gives it:
-// a native Wayland window is known to the compositor alone.
+// Another guard's look, with the compositor's own word on full-screen windows and on the user's
+// input where it gives it: a native Wayland window, and the input to it, are known to the
+// compositor alone (in a Wayland session the X server counts only the input to X windows).
 class CompositorScreenGuard final : public ScreenGuard {
 public:
     // inner: the window system's guard, or null; shell: the layer shell in use now, or null.
@@ -18,6 +19,7 @@ public:
     void askAhead() override;
     bool screenLocked(const QRect& screen) override;
     bool fullScreenInFront(const QRect& screen) override;
+    std::optional<bool> userAway(qint64 idleMs) override;
 
 private:
     ScreenGuard* m_inner;

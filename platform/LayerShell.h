@@ -64,6 +64,13 @@ public:
     // Whether a full-screen window is in front on the output that shows `screenArea`, as the
     // compositor tells of its windows (every one, native or not); empty where it does not.
     virtual std::optional<bool> fullScreenInFront(const QRect& screenArea) = 0;
+    // Whether the user has given no input for idleMs or more, as the compositor tells (it starts
+    // counting when first asked, and again when asked with another time); empty where it does not.
+    virtual std::optional<bool> userAway(qint64 idleMs)
+    {
+        Q_UNUSED(idleMs);
+        return std::nullopt;
+    }
     // The screen the user is at, as far as the compositor tells (it gives a client the pointer
     // only over its own surfaces); empty where it tells nothing.
     virtual std::optional<QRect> pointerScreen() { return std::nullopt; }

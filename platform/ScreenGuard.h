@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <optional>
 
 // Where the message must not show: a locked or blanked screen, and, when asked, a full-screen
 // window in front. Asked when a flash is about to show; `screen` is the bar's screen in device pixels.
@@ -16,4 +17,11 @@ public:
     virtual void askAhead() { }
     virtual bool screenLocked(const QRect& screen) = 0;
     virtual bool fullScreenInFront(const QRect& screen) = 0;
+    // Whether the user has given no input (keys, pointer) for idleMs or more, as far as the
+    // window system tells; empty where it does not. Read at a flash's start, after screenLocked.
+    virtual std::optional<bool> userAway(qint64 idleMs)
+    {
+        Q_UNUSED(idleMs);
+        return std::nullopt;
+    }
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaylandLayerShell.h"
 
+#include "WaylandIdle.h"
 #include "WaylandLayerSurface.h"
 #include "WaylandOutput.h"
 #include "WaylandRefreshClock.h"
@@ -110,6 +111,7 @@ WaylandLayerShell::~WaylandLayerShell()
     for (WaylandLayerSurface* surface : m_surfaces)
         surface->releaseAll();
     m_toplevels.reset();
+    m_idle.reset();
     m_outputs.clear();
     if (m_cursorSurface)
         wl_surface_destroy(m_cursorSurface);
@@ -167,6 +169,10 @@ void WaylandLayerShell::globalAdded(wl_registry* registry, quint32 name, const c
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface.name)) {
         m_toplevelListName = name;
         m_toplevelListVersion = std::min(version, 3u);
+    } else if (is("ext_idle_notifier_v1") && !(m_idle && m_idle->isStandard())) {
+        m_idle = WaylandIdle::bindNotifier(registry, name, version);
+    } else if (is("org_kde_kwin_idle") && !m_idle) {
+        m_idle = WaylandIdle::bindKde(registry, name);
     } else if (is("zwlr_input_inhibit_manager_v1")) {
         m_hasInputInhibitor = true;
     } else if (is("ext_session_lock_manager_v1")) {
@@ -311,6 +317,15 @@ std::optional<QRect> WaylandLayerShell::pointerScreen()
     if (const WaylandOutput* seen = outputOf(m_pointerOutput))
         return seen->logicalArea();
     return std::nullopt;
+}
+
+std::optional<bool> WaylandLayerShell::userAway(qint64 idleMs)
+{
+    if (!m_idle || !m_seat || m_lost)
+        return std::nullopt;
+    const bool away = m_idle->away(m_seat, idleMs);
+    flush();
+    return away;
 }
 
 int WaylandLayerShell::scaleAt(const QRect& screenArea) const

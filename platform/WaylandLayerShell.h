@@ -13,6 +13,7 @@ class QSocketNotifier;
 class WaylandLayerSurface;
 class WaylandOutput;
 class WaylandToplevelList;
+class WaylandIdle;
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
@@ -41,6 +42,7 @@ public:
     int scaleAt(const QRect& screenArea) const override;
     std::optional<bool> fullScreenInFront(const QRect& screenArea) override;
     std::optional<QRect> pointerScreen() override;
+    std::optional<bool> userAway(qint64 idleMs) override;
     QString description() const override;
 
     wl_display* display() const { return m_display; }
@@ -126,6 +128,7 @@ private:
     quint32 m_toplevelListName = 0;
     quint32 m_toplevelListVersion = 0;
     std::unique_ptr<WaylandToplevelList> m_toplevels;
+    std::unique_ptr<WaylandIdle> m_idle;
     bool m_hasInputInhibitor = false;
     bool m_hasSessionLock = false;
     bool m_isKWin = false;

@@ -84,6 +84,7 @@ bool X11ScreenGuard::screenLocked(const QRect& screen)
     const auto saver
         = reply(m_saverAsked ? xcb_screensaver_query_info_reply(m_connection, m_saverCookie, nullptr) : nullptr);
     m_saverOn = saver && saver->state == XCB_SCREENSAVER_STATE_ON;
+    m_msSinceInput = saver ? static_cast<qint64>(saver->ms_since_user_input) : -1;
     const auto tree = reply(xcb_query_tree_reply(m_connection, m_treeCookie, nullptr));
     m_children.clear();
     if (tree) {
@@ -101,6 +102,13 @@ bool X11ScreenGuard::screenLocked(const QRect& screen)
     }
     const bool covered = coveredByAnotherProgram(screen, asked);
     return covered || m_saverOn;
+}
+
+std::optional<bool> X11ScreenGuard::userAway(qint64 idleMs)
+{
+    if (m_msSinceInput < 0)
+        return std::nullopt;
+    return m_msSinceInput >= idleMs;
 }
 
 bool X11ScreenGuard::ours(quint32 window) const

@@ -25,6 +25,7 @@ public:
     void askAhead() override;
     bool screenLocked(const QRect& screen) override;
     bool fullScreenInFront(const QRect& screen) override;
+    std::optional<bool> userAway(qint64 idleMs) override;
 
 private:
     // What is asked of one top-level window.
@@ -50,6 +51,8 @@ private:
     bool m_asked = false;
     bool m_saverAsked = false;
     bool m_saverOn = false;
+    // The X server's count since the last input, at the last look; negative: unknown.
+    qint64 m_msSinceInput = -1;
     xcb_screensaver_query_info_cookie_t m_saverCookie{};
     xcb_query_tree_cookie_t m_treeCookie{};
     std::vector<WindowQuestions> m_windows;

@@ -43,6 +43,8 @@ QJsonObject statusObject(const MessengerStatus& status)
     object.insert(QStringLiteral("nextFlashInSeconds"),
         status.nextFlashMs ? QJsonValue((*status.nextFlashMs + 999) / 1000) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("backend"), orNull(status.backend));
+    if (status.awayTold)
+        object.insert(QStringLiteral("idleKnown"), *status.awayTold);
     return object;
 }
 
@@ -51,7 +53,8 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     MessengerStatus status;
     status.running = object.value(QStringLiteral("running")).toBool();
     const QString reason = object.value(QStringLiteral("pauseReason")).toString();
-    for (PauseReason r : {PauseReason::Request, PauseReason::Locked, PauseReason::FullScreen})
+    for (PauseReason r : {PauseReason::Request, PauseReason::Locked, PauseReason::FullScreen, PauseReason::Away,
+             PauseReason::DoNotDisturb})
         if (reason == pauseReasonName(r))
             status.pauseReason = r;
     status.pausedUntil
@@ -60,6 +63,8 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     if (sentence.isString())
         status.lastSentence = sentence.toString();
     status.backend = object.value(QStringLiteral("backend")).toString();
+    if (const QJsonValue known = object.value(QStringLiteral("idleKnown")); known.isBool())
+        status.awayTold = known.toBool();
     const QJsonValue next = object.value(QStringLiteral("nextFlashInSeconds"));
     // A number beyond a year is nobody's answer; casting it would be undefined.
     if (next.isDouble() && next.toDouble() >= 0 && next.toDouble() <= 366.0 * 24 * 3600)
@@ -160,9 +165,12 @@ QString statusText(const MessengerStatus& status, const QDateTime& now)
         return QStringLiteral("stopped");
     if (status.paused())
         return pauseText(status.pauseReason, status.pausedUntil, now);
+    // Said where the pause while away cannot work, so that nobody waits for it.
+    const QString unknownAway
+        = status.awayTold == false ? QStringLiteral(" (the time away cannot be told here)") : QString();
     if (!status.nextFlashMs)
-        return QStringLiteral("running, no flash at this time of day");
-    return QStringLiteral("running, next flash in %1 s").arg((*status.nextFlashMs + 999) / 1000);
+        return QStringLiteral("running, no flash at this time of day") + unknownAway;
+    return QStringLiteral("running, next flash in %1 s").arg((*status.nextFlashMs + 999) / 1000) + unknownAway;
 }
 
 } // namespace ControlProtocol

@@ -34,11 +34,14 @@ struct MessengerStatus {
     std::optional<qint64> nextFlashMs;
     // How the bar reaches the screen: "x11" or "wayland"; empty when not told.
     QString backend;
+    // With the pause while away asked for: whether the window system tells the user's input
+    // (false: no flash is ever held back for it here); empty when it is not asked for.
+    std::optional<bool> awayTold;
 
     bool paused() const { return running && pauseReason != PauseReason::None; }
     // ISO 8601 with the offset from UTC; empty unless paused on request.
     QString pausedUntilText() const;
-    // "request", "locked", "fullscreen"; empty when not paused.
+    // "request", "locked", "fullscreen", "idle", "dnd"; empty when not paused.
     QString pauseReasonText() const { return paused() ? pauseReasonName(pauseReason) : QString(); }
 };
 

@@ -18,6 +18,11 @@ enum class DisplayBackend { Auto, X11, Wayland };
 // the behaviour the program has without it.
 struct Options {
     bool pauseOverFullScreen = false;
+    // No flash once the user has given no input for this long (0: never, the default).
+    int idleMinutes = 0;
+    static constexpr int MaxIdleMinutes = 24 * 60;
+    // No flash while the desktop's do-not-disturb is on.
+    bool pauseDoNotDisturb = false;
     SentenceSource sentenceSource = SentenceSource::Single;
     SentenceOrdering sentenceOrder = SentenceOrdering::InTurn;
     QString sentencesFile; // empty: the default place

@@ -15,6 +15,8 @@ namespace OptionsFile {
 namespace {
 
 const QString PauseOverFullScreen = QStringLiteral("pause/fullscreen");
+const QString PauseIdleMinutes = QStringLiteral("pause/idle-minutes");
+const QString PauseDoNotDisturb = QStringLiteral("pause/do-not-disturb");
 const QString SentencesSource = QStringLiteral("sentences/source");
 const QString SentencesOrder = QStringLiteral("sentences/order");
 const QString SentencesFile = QStringLiteral("sentences/file");
@@ -168,6 +170,21 @@ bool readFlag(const QHash<QString, QString>& values, const QString& key, bool fa
     return fallback;
 }
 
+int readMinutes(
+    const QHash<QString, QString>& values, const QString& key, int fallback, int most, QStringList* problems)
+{
+    if (!values.contains(key))
+        return fallback;
+    bool ok = false;
+    const int value = values[key].trimmed().toInt(&ok);
+    if (ok && value >= 0 && value <= most)
+        return value;
+    badValue(key, values[key],
+        QCoreApplication::translate("OptionsFile", "a whole number of minutes from 0 to %1").arg(most),
+        QString::number(fallback), problems);
+    return fallback;
+}
+
 template <typename Enum>
 QString choiceName(const QStringList& names, Enum value)
 {
@@ -181,6 +198,8 @@ Options parse(const QByteArray& bytes, QStringList* problems)
     const QHash<QString, QString> values = valuesOf(splitLines(bytes));
     Options options;
     options.pauseOverFullScreen = readFlag(values, PauseOverFullScreen, options.pauseOverFullScreen, problems);
+    options.idleMinutes = readMinutes(values, PauseIdleMinutes, options.idleMinutes, Options::MaxIdleMinutes, problems);
+    options.pauseDoNotDisturb = readFlag(values, PauseDoNotDisturb, options.pauseDoNotDisturb, problems);
     options.sentenceSource = readChoice(values, SentencesSource, SourceNames, options.sentenceSource, problems);
     options.sentenceOrder = readChoice(values, SentencesOrder, OrderNames, options.sentenceOrder, problems);
     options.sentencesFile = values.value(SentencesFile).trimmed();
@@ -228,6 +247,8 @@ QByteArray update(const QByteArray& bytes, const Options& options)
 {
     const QList<std::pair<QString, QString>> wanted{
         {PauseOverFullScreen, options.pauseOverFullScreen ? QStringLiteral("true") : QStringLiteral("false")},
+        {PauseIdleMinutes, QString::number(options.idleMinutes)},
+        {PauseDoNotDisturb, options.pauseDoNotDisturb ? QStringLiteral("true") : QStringLiteral("false")},
         {SentencesSource, choiceName(SourceNames, options.sentenceSource)},
         {SentencesOrder, choiceName(OrderNames, options.sentenceOrder)},
         {SentencesFile, options.sentencesFile},

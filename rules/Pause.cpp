@@ -13,6 +13,10 @@ QString pauseReasonName(PauseReason reason)
         return QStringLiteral("locked");
     case PauseReason::FullScreen:
         return QStringLiteral("fullscreen");
+    case PauseReason::Away:
+        return QStringLiteral("idle");
+    case PauseReason::DoNotDisturb:
+        return QStringLiteral("dnd");
     case PauseReason::None:
         break;
     }
@@ -31,6 +35,10 @@ QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& n
         return QStringLiteral("paused while the screen is locked");
     case PauseReason::FullScreen:
         return QStringLiteral("paused over a full-screen window");
+    case PauseReason::Away:
+        return QStringLiteral("paused while you are away");
+    case PauseReason::DoNotDisturb:
+        return QStringLiteral("paused while do not disturb is on");
     case PauseReason::None:
         break;
     }

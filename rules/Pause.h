@@ -6,12 +6,15 @@
 #include <QString>
 
 // Why due ticks show nothing for a while. A pause on request ends by itself at its time; the
-// locked screen and a full-screen window last as long as they are there.
-enum class PauseReason { None, Request, Locked, FullScreen };
+// locked screen, a full-screen window, the user's being away and the desktop's do-not-disturb
+// last as long as they are so.
+enum class PauseReason { None, Request, Locked, FullScreen, Away, DoNotDisturb };
 
-QString pauseReasonName(PauseReason reason); // "request", "locked", "fullscreen", or empty
+// "request", "locked", "fullscreen", "idle", "dnd", or empty
+QString pauseReasonName(PauseReason reason);
 // For a person: "paused until 14:30" (a date when it ends on another day), "paused while the
-// screen is locked", "paused over a full-screen window"; empty when not paused.
+// screen is locked", "paused over a full-screen window", "paused while you are away", "paused
+// while do not disturb is on"; empty when not paused.
 QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& now);
 
 // A pause the user asked for.

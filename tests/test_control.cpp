@@ -90,6 +90,18 @@ private slots:
         QCOMPARE(back->status.pauseReason, PauseReason::Request);
         QCOMPARE(back->status.lastSentence, reply.status.lastSentence);
         QVERIFY(ControlProtocol::statusJson(reply.status).contains("\"pausedUntil\":\"2026-12-22T14:30:00+01:00\""));
+        // The newer reasons and what the window system can tell of the user's input come back too.
+        for (PauseReason reason : {PauseReason::Away, PauseReason::DoNotDisturb}) {
+            ControlReply other{ControlResult::Done, {}, {}};
+            other.status.running = true;
+            other.status.pauseReason = reason;
+            other.status.awayTold = false;
+            const auto decoded = ControlProtocol::decodeReply(ControlProtocol::encodeReply(other));
+            QVERIFY(decoded);
+            QCOMPARE(decoded->status.pauseReason, reason);
+            QCOMPARE(decoded->status.awayTold, std::optional<bool>(false));
+        }
+        QVERIFY(!ControlProtocol::statusJson(reply.status).contains("idleKnown"));
         QVERIFY(!ControlProtocol::decodeReply("{\"result\":\"maybe\"}\n"));
         QVERIFY(!ControlProtocol::decodeReply("not json\n"));
         // Numbers no messenger gives are no time at all, not a cast out of range.
@@ -120,6 +132,9 @@ private slots:
                                 << "paused while the screen is locked";
         QTest::newRow("full screen") << true << int(PauseReason::FullScreen) << qint64(-1)
                                      << "paused over a full-screen window";
+        QTest::newRow("away") << true << int(PauseReason::Away) << qint64(-1) << "paused while you are away";
+        QTest::newRow("do not disturb") << true << int(PauseReason::DoNotDisturb) << qint64(-1)
+                                        << "paused while do not disturb is on";
     }
     void statusText()
     {

@@ -18,7 +18,14 @@ public:
         return false;
     }
     bool fullScreenInFront(const QRect& screen) override { return screen == fullScreenOn; }
+    std::optional<bool> userAway(qint64 idleMs) override
+    {
+        askedIdleMs = idleMs;
+        return away;
+    }
     QRect fullScreenOn;
+    std::optional<bool> away = false;
+    qint64 askedIdleMs = 0;
     QList<QRect> asked;
 };
 
@@ -123,6 +130,55 @@ private slots:
         QVERIFY(f.bar().isVisible());
         QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
         f.scheduler().pacer().hideNow();
+    }
+
+    // The user away for the chosen time holds the flash back, and the next flash after input
+    // shows again; where the window system cannot tell, nothing is held back and the status says
+    // so. The desktop's do-not-disturb holds it back when that is chosen, and only then.
+    void awayAndDoNotDisturb()
+    {
+        WindowFixture f;
+        FakeGuard guard;
+        f.messenger.setScreenGuard(&guard);
+        bool doNotDisturb = false;
+        f.messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb; });
+        f.messenger.startUp();
+        f.toggle(2);
+        const auto flashes = [&f] {
+            f.scheduler().dueTick();
+            const bool shown = f.bar().isVisible();
+            f.scheduler().pacer().hideNow();
+            return shown;
+        };
+        guard.away = true;
+        doNotDisturb = true;
+        QVERIFY(flashes()); // neither is asked for: the flash shows
+        QVERIFY(!f.messenger.status().awayTold);
+
+        Options options = f.messenger.preferences().options();
+        options.idleMinutes = 5;
+        f.messenger.preferences().set(options);
+        doNotDisturb = false;
+        QVERIFY(!flashes());
+        QCOMPARE(guard.askedIdleMs, 5 * 60000);
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::Away);
+        guard.away = false;
+        QVERIFY(flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+        QCOMPARE(f.messenger.status().awayTold, std::optional<bool>(true));
+        guard.away.reset();
+        QVERIFY(flashes());
+        QCOMPARE(f.messenger.status().awayTold, std::optional<bool>(false));
+
+        doNotDisturb = true;
+        QVERIFY(flashes());
+        options.pauseDoNotDisturb = true;
+        f.messenger.preferences().set(options);
+        QVERIFY(!flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::DoNotDisturb);
+        doNotDisturb = false;
+        QVERIFY(flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
     }
 };
 

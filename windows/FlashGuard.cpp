@@ -58,6 +58,18 @@ bool FlashGuard::decidePauseAtShow()
                 reason = PauseReason::FullScreen;
         }
     }
+    const Options& options = m_preferences.options();
+    if (reason == PauseReason::None && options.pauseDoNotDisturb && m_doNotDisturb && m_doNotDisturb())
+        reason = PauseReason::DoNotDisturb;
+    // Away: no input for the chosen time, as far as the window system tells (after the screen's
+    // look, which reads its answer).
+    m_awayTold.reset();
+    if (options.idleMinutes > 0 && m_guard && reason == PauseReason::None) {
+        const std::optional<bool> away = m_guard->userAway(options.idleMinutes * 60000LL);
+        m_awayTold = away.has_value();
+        if (away.value_or(false))
+            reason = PauseReason::Away;
+    }
     if (reason != PauseReason::None)
         qCDebug(lcFlash) << "flash called off:" << pauseReasonName(reason);
     m_pause.noteScreen(reason);

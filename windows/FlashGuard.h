@@ -5,6 +5,8 @@
 #include "rules/FlashGate.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 class MessageBar;
 class MessageBarGroup;
@@ -24,6 +26,11 @@ public:
 
     // Where a flash must not show; null: nowhere known.
     void setScreenGuard(ScreenGuard* guard) { m_guard = guard; }
+    // With the pause while away asked for: whether the window system told the user's input at
+    // the last flash's start; empty before one, or when not asked for.
+    std::optional<bool> awayTold() const { return m_awayTold; }
+    // Whether the desktop's do-not-disturb is on now.
+    void setDoNotDisturb(std::function<bool()> isOn) { m_doNotDisturb = std::move(isOn); }
     // The sentence flashed where no list is used.
     void setStartSentence(const QString& sentence) { m_startSentence = sentence; }
 
@@ -42,5 +49,7 @@ private:
     SentenceFeed& m_feed;
     const Preferences& m_preferences;
     ScreenGuard* m_guard = nullptr;
+    std::function<bool()> m_doNotDisturb;
+    std::optional<bool> m_awayTold;
     QString m_startSentence;
 };

@@ -204,6 +204,10 @@ QString Messenger::pauseDescription() const
         return tr("paused while the screen is locked");
     case PauseReason::FullScreen:
         return tr("paused over a full-screen window");
+    case PauseReason::Away:
+        return tr("paused while you are away");
+    case PauseReason::DoNotDisturb:
+        return tr("paused while do not disturb is on");
     case PauseReason::None:
         break;
     }
@@ -221,6 +225,8 @@ MessengerStatus Messenger::status() const
     if (m_running && status.pauseReason == PauseReason::None)
         status.nextFlashMs = m_scheduler.msecsToNextFlash();
     status.backend = m_layerBars ? QStringLiteral("wayland") : QStringLiteral("x11");
+    if (m_preferences.options().idleMinutes > 0)
+        status.awayTold = m_guard.awayTold().value_or(true);
     return status;
 }
 

@@ -84,6 +84,7 @@ public:
     SentenceFeed& sentences() { return m_sentences; }
     // Where a flash must not show (a locked screen, a full-screen window); null: nowhere known.
     void setScreenGuard(ScreenGuard* guard) { m_guard.setScreenGuard(guard); }
+    void setDoNotDisturb(std::function<bool()> isOn) { m_guard.setDoNotDisturb(std::move(isOn)); }
     // Made by the first start or stop; null before.
     Badge* badge() const { return m_badge.get(); }
 

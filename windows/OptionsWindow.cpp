@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -94,6 +95,13 @@ OptionsWindow::OptionsWindow()
     m_showOnList->setAccessibleDescription(tr("Show on: the screens the bar shows on"));
     m_showOnList->addItems({tr("the primary screen"), tr("the screen under the mouse pointer"), tr("every screen")});
     m_pauseFullScreenBox = named<QCheckBox>("pauseFullScreenBox", tr("Pause over &full-screen windows"));
+    m_idleMinutesBox = named<QSpinBox>("idleMinutesBox");
+    m_idleMinutesBox->setRange(0, Options::MaxIdleMinutes);
+    m_idleMinutesBox->setSpecialValueText(tr("never"));
+    m_idleMinutesBox->setSuffix(tr(" min"));
+    m_idleMinutesBox->setToolTip(tr("No flash once there has been no key or pointer input for this long"));
+    m_pauseDoNotDisturbBox
+        = named<QCheckBox>("pauseDoNotDisturbBox", tr("Pause while the desktop's do-not-disturb is on"));
     m_barFitBox = named<QCheckBox>("barFitBox", tr("Let the &bar grow to hold the whole sentence"));
     m_barFitBox->setToolTip(tr("Otherwise the bar keeps its usual size and cuts what it cannot hold"));
     m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", tr("Start flashing at lo&gin"));
@@ -103,6 +111,11 @@ OptionsWindow::OptionsWindow()
     showOnLabel->setBuddy(m_showOnList);
     form->addRow(showOnLabel, m_showOnList);
     form->addRow(m_pauseFullScreenBox);
+    auto* idleLabel = new QLabel(tr("Pause when I am away for:"));
+    idleLabel->setBuddy(m_idleMinutesBox);
+    m_idleMinutesBox->setAccessibleName(idleLabel->text());
+    form->addRow(idleLabel, m_idleMinutesBox);
+    form->addRow(m_pauseDoNotDisturbBox);
     form->addRow(m_barFitBox);
     form->addRow(m_startAtLoginBox);
 
@@ -139,6 +152,8 @@ OptionsWindow::OptionsWindow()
     connect(m_orderList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
     connect(m_showOnList, &QComboBox::currentIndexChanged, this, &OptionsWindow::emitChosen);
     connect(m_pauseFullScreenBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
+    connect(m_idleMinutesBox, &QSpinBox::valueChanged, this, &OptionsWindow::emitChosen);
+    connect(m_pauseDoNotDisturbBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     connect(m_barFitBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     for (QCheckBox* box : m_dayBoxes) {
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
@@ -166,6 +181,8 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
         m_dayBoxes[day]->setChecked(options.days >> day & 1);
     m_showOnList->setCurrentIndex(static_cast<int>(options.showOn));
     m_pauseFullScreenBox->setChecked(options.pauseOverFullScreen);
+    m_idleMinutesBox->setValue(options.idleMinutes);
+    m_pauseDoNotDisturbBox->setChecked(options.pauseDoNotDisturb);
     m_barFitBox->setChecked(options.barFit);
     const bool fromList = options.sentenceSource == SentenceSource::List;
     m_orderList->setEnabled(fromList);
@@ -215,6 +232,8 @@ Options OptionsWindow::chosenOptions() const
             options.days |= Weekdays::Mask(1u << day);
     options.showOn = static_cast<ShowOn>(m_showOnList->currentIndex());
     options.pauseOverFullScreen = m_pauseFullScreenBox->isChecked();
+    options.idleMinutes = m_idleMinutesBox->value();
+    options.pauseDoNotDisturb = m_pauseDoNotDisturbBox->isChecked();
     options.barFit = m_barFitBox->isChecked();
     return options;
 }

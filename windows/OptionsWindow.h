@@ -9,6 +9,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QSpinBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,8 @@ private:
     QComboBox* m_showOnList;
     QCheckBox* m_barFitBox = nullptr;
     QCheckBox* m_pauseFullScreenBox;
+    QSpinBox* m_idleMinutesBox = nullptr;
+    QCheckBox* m_pauseDoNotDisturbBox = nullptr;
     QCheckBox* m_startAtLoginBox;
     QPushButton* m_pauseButton;
 };

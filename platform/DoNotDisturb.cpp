@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DoNotDisturb.h"
+
+#include "rules/Logging.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Schema = QStringLiteral("org.gnome.desktop.notifications");
+const QString Key = QStringLiteral("show-banners");
+
+} // namespace
+
+DoNotDisturb::DoNotDisturb(QObject* parent)
+    : QObject(parent)
+{ }
+
+DoNotDisturb::~DoNotDisturb()
+{
+    if (m_monitor) {
+        m_monitor->kill();
+        m_monitor->waitForFinished(1000);
+    }
+}
+
+void DoNotDisturb::watch()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        bus.connect(Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"), this, SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        // A notifications server that comes (or comes back) later is asked then.
+        auto* servers = new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(servers, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                if (owner.isEmpty())
+                    setInhibited(false);
+                else
+                    askInhibited();
+            });
+        askInhibited();
+    }
+    readBanners();
+}
+
+void DoNotDisturb::askInhibited()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << Service << QStringLiteral("Inhibited");
+    // Never started by the asking: a desktop without one has no do-not-disturb to tell.
+    call.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        const QDBusPendingReply<QDBusVariant> reply = *finished;
+        if (reply.isValid())
+            setInhibited(reply.value().variant().toBool());
+        finished->deleteLater();
+    });
+}
+
+void DoNotDisturb::propertiesChanged(
+    const QString& interface, const QVariantMap& changed, const QStringList& invalidated)
+{
+    if (interface != Service)
+        return;
+    if (changed.contains(QStringLiteral("Inhibited")))
+        setInhibited(changed.value(QStringLiteral("Inhibited")).toBool());
+    else if (invalidated.contains(QStringLiteral("Inhibited")))
+        askInhibited();
+}
+
+void DoNotDisturb::setInhibited(bool inhibited)
+{
+    const bool was = isOn();
+    m_inhibited = inhibited;
+    if (isOn() != was) {
+        qCDebug(lcPause) << "do not disturb:" << isOn();
+        emit changed(isOn());
+    }
+}
+
+void DoNotDisturb::readBanners()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+    bool schema = false;
+    for (const QString& folder : QStandardPaths::locateAll(
+             QStandardPaths::GenericDataLocation, QStringLiteral("glib-2.0/schemas"), QStandardPaths::LocateDirectory))
+        schema |= QFile::exists(folder + QStringLiteral("/") + Schema + QStringLiteral(".gschema.xml"));
+    if (tool.isEmpty() || !schema)
+        return;
+    // The tool says the value at once, then every change: "show-banners: false".
+    m_monitor = new QProcess(this);
+    m_monitor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
+        while (m_monitor->canReadLine()) {
+            const QByteArray line = m_monitor->readLine().trimmed();
+            if (line.endsWith("false") || line.endsWith("true"))
+                setBannersOff(line.endsWith("false"));
+        }
+    });
+    auto* first = new QProcess(this);
+    connect(first, &QProcess::finished, this, [this, first](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0)
+            setBannersOff(first->readAllStandardOutput().trimmed() == "false");
+        first->deleteLater();
+    });
+    first->start(tool, {QStringLiteral("get"), Schema, Key});
+    m_monitor->start(tool, {QStringLiteral("monitor"), Schema, Key});
+}
+
+void DoNotDisturb::setBannersOff(bool off)
+{
+    const bool was = isOn();
+    m_bannersOff = off;
+    if (isOn() != was) {
+        qCDebug(lcPause) << "do not disturb:" << isOn();
+        emit changed(isOn());
+    }
+}

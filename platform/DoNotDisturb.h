@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+class QProcess;
+
+// The desktop's do-not-disturb switch, watched, never polled: the notifications server's
+// "Inhibited" property (KDE Plasma and others) and GNOME's
+// org.gnome.desktop.notifications show-banners (read through the gsettings tool, so that the
+// program does not depend on GNOME's libraries; only where the tool and the schema are there).
+class DoNotDisturb final : public QObject {
+    Q_OBJECT
+public:
+    explicit DoNotDisturb(QObject* parent = nullptr);
+    ~DoNotDisturb() override;
+
+    // Starts watching; nothing is asked before, so that a program that does not use it pays nothing.
+    void watch();
+    bool isOn() const { return m_inhibited || m_bannersOff; }
+
+signals:
+    void changed(bool on);
+
+private slots:
+    void propertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+
+private:
+    void askInhibited();
+    void setInhibited(bool inhibited);
+    void readBanners();
+    void setBannersOff(bool off);
+
+    bool m_watching = false;
+    bool m_inhibited = false;
+    bool m_bannersOff = false;
+    QProcess* m_monitor = nullptr;
+};
