@@ -12,8 +12,9 @@ packages=(
     # Qt's Wayland plugin, so that a Wayland session without XWayland is told so in a window.
     qt6-wayland
     # The native Wayland path: the client library, and the protocol descriptions its code is
-    # generated from (the layer shell's ships among the sources of a Rust package).
-    libwayland-dev wayland-protocols librust-wayland-protocols-dev
+    # generated from (the layer shell's ships among the sources of a Rust package; KDE's idle
+    # protocol among Plasma's).
+    libwayland-dev wayland-protocols librust-wayland-protocols-dev plasma-wayland-protocols
 )
 if [ "${1:-}" = "--tests" ]; then
     # A private X server and window manager for the real-window tests, X tools to check them from
@@ -31,8 +32,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(kwin-wayland python3-dbus plasma-wayland-protocols)
     # Screen lockers and window tools for the tests of where the bar must not show.
     packages+=(i3lock xsecurelock x11-xserver-utils wmctrl)
-    # A session bus and a client of it for the D-Bus interface.
-    packages+=(dbus libglib2.0-bin)
+    # A session bus and a client of it for the D-Bus interface; a notifications server of the
+    # tests' own (Python's D-Bus and GLib) and GNOME's notification settings for do-not-disturb.
+    packages+=(dbus libglib2.0-bin python3-dbus python3-gi gsettings-desktop-schemas)
     # The accessibility bus and a reader of it, for the screen reader's view.
     packages+=(at-spi2-core python3-pyatspi)
     # A listener of another user's for the tests of who the program believes (python3), and

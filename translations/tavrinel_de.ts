@@ -209,6 +209,14 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>paused over a full-screen window</source>
         <translation>pausiert über einem Vollbildfenster</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>pausiert, solange Sie nicht da sind</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>pausiert, solange „Nicht stören“ an ist</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Die Optionsdatei %1 ist größer als %2 KiB; was nach den ersten %2 KiB steht, wurde nicht gelesen, und die Datei wird nicht geändert.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>eine ganze Zahl von Minuten von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     <message>
         <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
         <translation>Sonst behält die Leiste ihre übliche Größe und schneidet ab, was nicht hineinpasst</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Kein Aufblitzen mehr, wenn so lange keine Taste gedrückt und die Maus nicht bewegt wurde</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pausieren, solange „Nicht stören“ des Desktops an ist</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pausieren, wenn ich weg bin, nach:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>paused over a full-screen window</source>
         <translation>en pausa sobre una ventana a pantalla completa</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>en pausa mientras no está</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>en pausa mientras «No molestar» está activado</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>El archivo de opciones %1 ocupa más de %2 KiB; lo que sigue a sus primeros %2 KiB no se ha leído, y el archivo no se modificará.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>un número entero de minutos de 0 a %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <message>
         <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
         <translation>Si no, la barra mantiene su tamaño habitual y corta lo que no cabe</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Sin destellos cuando no se ha usado el teclado ni el ratón durante este tiempo</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pausar mientras «No molestar» del escritorio está activado</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pausar cuando me ausente durante:</translation>
     </message>
 </context>
 <context>

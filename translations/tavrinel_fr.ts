@@ -209,6 +209,14 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>paused over a full-screen window</source>
         <translation>en pause sur une fenêtre plein écran</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>en pause pendant votre absence</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>en pause tant que « Ne pas déranger » est activé</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Le fichier d&apos;options %1 dépasse %2 Kio ; ce qui suit ses %2 premiers Kio n&apos;a pas été lu, et il ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>un nombre entier de minutes de 0 à %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>Otherwise the bar keeps its usual size and cuts what it cannot hold</source>
         <translation>Sinon la barre garde sa taille habituelle et coupe ce qu&apos;elle ne peut contenir</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Plus d&apos;affichage quand ni le clavier ni la souris n&apos;ont servi pendant ce temps</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pause tant que « Ne pas déranger » du bureau est activé</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pause quand je suis absent depuis :</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>Messenger Launched</source>
         <translation>Messenger avviato</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>in pausa mentre non ci sei</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>in pausa mentre «Non disturbare» è attivo</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Il file delle opzioni %1 supera i %2 KiB; ciò che segue i primi %2 KiB non è stato letto, e il file non verrà modificato.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>un numero intero di minuti da 0 a %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Nessun messaggio quando tastiera e mouse non vengono usati per questo tempo</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pausa mentre «Non disturbare» del desktop è attivo</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pausa quando sono via da:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Click to start, double-click for the settings</source>
         <source>Messenger Launched</source>
         <translation>Messenger を起動しました</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>離席中は一時停止中</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>おやすみモード中は一時停止中</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Click to start, double-click for the settings</source>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>オプションファイル %1 は %2 KiB を超えています。先頭の %2 KiB より後は読み込まれず、このファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>0 から %1 までの整数の分数</translation>
     </message>
 </context>
 <context>
@@ -356,6 +368,26 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>この時間キーボードやマウスの操作がないと表示しません</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>デスクトップのおやすみモード中は一時停止</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>離席時に一時停止するまで:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>Messenger Launched</source>
         <translation>Messenger gestart</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>gepauzeerd zolang u weg bent</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>gepauzeerd zolang Niet storen aan staat</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Het optiebestand %1 is groter dan %2 KiB; wat na de eerste %2 KiB komt, is niet gelezen, en het bestand wordt niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>een geheel aantal minuten van 0 tot %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Geen flits meer als toetsenbord en muis zo lang niet zijn gebruikt</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pauzeren zolang Niet storen van het bureaublad aan staat</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pauzeren als ik weg ben na:</translation>
     </message>
 </context>
 <context>

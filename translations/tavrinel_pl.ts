@@ -209,6 +209,14 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>Messenger Launched</source>
         <translation>Messenger uruchomiony</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>wstrzymane podczas Twojej nieobecności</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>wstrzymane, gdy włączone jest „Nie przeszkadzać”</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Plik opcji %1 jest większy niż %2 KiB; to, co następuje po pierwszych %2 KiB, nie zostało odczytane, a plik nie zostanie zmieniony.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>liczba całkowita minut od 0 do %1</translation>
     </message>
 </context>
 <context>
@@ -358,6 +370,26 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Bez wyświetlania, gdy przez tyle czasu nie użyto klawiatury ani myszy</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Wstrzymaj, gdy w pulpicie włączone jest „Nie przeszkadzać”</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Wstrzymaj, gdy mnie nie ma od:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>Messenger Launched</source>
         <translation>Messenger iniciado</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>em pausa enquanto você está ausente</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>em pausa enquanto o Não perturbe está ativado</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>O arquivo de opções %1 tem mais de %2 KiB; o que vem depois dos primeiros %2 KiB não foi lido, e o arquivo não será alterado.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>um número inteiro de minutos de 0 a %1</translation>
     </message>
 </context>
 <context>
@@ -357,6 +369,26 @@ Clique para iniciar, clique duplo para as configurações</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Nenhuma exibição quando teclado e mouse ficam sem uso por este tempo</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Pausar enquanto o Não perturbe da área de trabalho está ativado</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Pausar quando eu estiver ausente por:</translation>
     </message>
 </context>
 <context>

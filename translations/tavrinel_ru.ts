@@ -209,6 +209,14 @@ Click to start, double-click for the settings</source>
         <source>Messenger Launched</source>
         <translation>Messenger запущен</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>пауза, пока вас нет</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>пауза, пока включён режим «Не беспокоить»</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Click to start, double-click for the settings</source>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Файл параметров %1 больше %2 КиБ; всё, что идёт после первых %2 КиБ, не прочитано, и файл не будет изменён.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>целое число минут от 0 до %1</translation>
     </message>
 </context>
 <context>
@@ -358,6 +370,26 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>никогда</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Не показывать, если столько времени не было нажатий клавиш и движений мыши</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Пауза, пока на рабочем столе включён режим «Не беспокоить»</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Пауза, когда меня нет дольше:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>Messenger Launched</source>
         <translation>Messenger başlatıldı</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>siz yokken duraklatıldı</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>Rahatsız Etmeyin açıkken duraklatıldı</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>%1 seçenek dosyası %2 KiB boyutundan büyük; ilk %2 KiB sonrasındakiler okunmadı ve dosya değiştirilmeyecek.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>0 ile %1 arasında tam sayı dakika</translation>
     </message>
 </context>
 <context>
@@ -356,6 +368,26 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>asla</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> dk</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Bu süre boyunca klavye ya da fare kullanılmazsa gösterilmez</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Masaüstünün Rahatsız Etmeyin özelliği açıkken duraklat</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Şu süre yokken duraklat:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Click to start, double-click for the settings</source>
         <source>Messenger Launched</source>
         <translation>Messenger запущено</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>пауза, поки вас немає</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>пауза, поки ввімкнено «Не турбувати»</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Click to start, double-click for the settings</source>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>Файл параметрів %1 більший за %2 КіБ; усе, що йде після перших %2 КіБ, не прочитано, і файл не буде змінено.</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>ціле число хвилин від 0 до %1</translation>
     </message>
 </context>
 <context>
@@ -358,6 +370,26 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>ніколи</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> хв</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>Не показувати, якщо стільки часу не було натискань клавіш і рухів миші</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>Пауза, поки на стільниці ввімкнено «Не турбувати»</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>Пауза, коли мене немає довше:</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,14 @@ Click to start, double-click for the settings</source>
         <source>Messenger Launched</source>
         <translation>Messenger 已启动</translation>
     </message>
+    <message>
+        <source>paused while you are away</source>
+        <translation>您离开期间已暂停</translation>
+    </message>
+    <message>
+        <source>paused while do not disturb is on</source>
+        <translation>勿扰模式开启期间已暂停</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -239,6 +247,10 @@ Click to start, double-click for the settings</source>
     <message>
         <source>The options file %1 is larger than %2 KiB; what follows its first %2 KiB was not read, and it will not be changed.</source>
         <translation>选项文件 %1 大于 %2 KiB；前 %2 KiB 之后的内容未被读取，该文件也不会被修改。</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes from 0 to %1</source>
+        <translation>0 到 %1 之间的整数分钟</translation>
     </message>
 </context>
 <context>
@@ -356,6 +368,26 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>No flash once there has been no key or pointer input for this long</source>
+        <translation>在这么长时间内没有键盘或鼠标输入时不再显示</translation>
+    </message>
+    <message>
+        <source>Pause while the desktop&apos;s do-not-disturb is on</source>
+        <translation>桌面开启勿扰模式时暂停</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for:</source>
+        <translation>离开多久后暂停：</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,10 @@ OptionsWindow::OptionsWindow()
     form->addRow(m_pauseFullScreenBox);
     auto* idleLabel = new QLabel(tr("Pause when I am away for:"));
     idleLabel->setBuddy(m_idleMinutesBox);
+    // The box and the line inside it that takes the focus, for a screen reader.
     m_idleMinutesBox->setAccessibleName(idleLabel->text());
+    if (auto* line = m_idleMinutesBox->findChild<QLineEdit*>())
+        line->setAccessibleName(idleLabel->text());
     form->addRow(idleLabel, m_idleMinutesBox);
     form->addRow(m_pauseDoNotDisturbBox);
     form->addRow(m_barFitBox);
