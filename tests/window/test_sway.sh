@@ -10,7 +10,8 @@
 # shell too; a connection that the compositor closes is opened again, and the bar goes on through
 # X11 where it cannot be; at an output scale of 2 the bar is drawn at the output's pixels; a
 # screen locker in the layer shell covers the bar; a native full-screen window pauses the flashes
-# when that is asked.
+# when that is asked; "the screen under the mouse pointer" on two outputs; no flash while the
+# user is away, on the compositor's word.
 # Usage: test_sway.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -362,6 +363,26 @@ wait_for 30 lines_at_least "$work/pointer.log" 'hidden "tavrinel-message"' 3 || 
 first_output=$(grep 'shown "tavrinel-message"' "$work/pointer.log" | grep -cv 'QPoint(1[2-9][0-9][0-9],' || true)
 [ "$first_output" = 0 ] || fail "$first_output of $(shown_bars) flashes went to the first output"
 [ "$(flashes)" = 0 ] || fail "$(flashes) flashes were seen on the first output"
+stop_program
+kill "$watch_pid" 2>/dev/null || true
+run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
+
+# 10. "Pause when I am away" at a minute, on the compositor's word (sway 1.7 offers KDE's idle
+# protocol): a minute after the first due tick with no input, no flash and the reason "idle"; the
+# pointer moved, the next due tick flashes again. Counted from outside on the first output.
+run swaymsg -- output HEADLESS-2 unplug >/dev/null 2>&1 || true
+printf '[pause]\nidle-minutes=1\n' | run tee "$XDG_CONFIG_HOME/tavrinel-messenger.conf" >/dev/null
+settings 1 # 50 ms
+watch_bar 1000
+run "$program" --start >/dev/null 2>&1 || fail "--start failed"
+wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash before the minute away"
+away() { status | grep -q '"pauseReason":"idle"'; }
+wait_for 80 away || fail "no pause a minute without input: $(status)"
+seen=$(flashes)
+sleep 7.6 # two due ticks: absence has no event to wait for
+[ "$(flashes)" = "$seen" ] || fail "$(($(flashes) - seen)) flashes while the user was away"
+pointer_do move 640 100
+wait_for 10 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash after the pointer moved: $(status)"
 stop_program
 kill "$watch_pid" 2>/dev/null || true
 run rm "$XDG_CONFIG_HOME/tavrinel-messenger.conf"
