@@ -35,6 +35,19 @@ private slots:
         f.toggle(2);
         QCOMPARE(f.startStopButton->text(), QStringLiteral("Stopp"));
         QCOMPARE(f.fileBytes(), DefaultFileBytes);
+        // A screen reader hears the window's own words, in German too: each list by the label
+        // beside it, with what it chooses.
+        for (const auto& [list, labelName] : {std::pair<QWidget*, const char*>{f.intervalList, "intervalLabel"},
+                 {f.displayTimeList, "displayTimeLabel"}, {f.positionList, "positionLabel"}}) {
+            const QLabel* label = childNamed<QLabel>(&f.window, labelName);
+            QCOMPARE(list->accessibleName(), label->text().trimmed());
+            QVERIFY2(list->accessibleDescription().startsWith(label->text().trimmed() + ": "),
+                qPrintable(list->accessibleDescription()));
+        }
+        QCOMPARE(
+            f.intervalList->accessibleDescription(), QStringLiteral("Zeigen alle: wie oft die Nachricht erscheint"));
+        QCOMPARE(f.sentenceEdit->accessibleName(), f.sentenceFrame->title().trimmed());
+        QVERIFY(f.sentenceEdit->accessibleName() != QStringLiteral("Your Autosuggestion"));
         f.messenger.preferences().showWindow();
         OptionsWindow* options = f.messenger.preferences().window();
         QCOMPARE(options->windowTitle(), QStringLiteral("Tavrinel Messenger – Optionen"));

@@ -154,6 +154,18 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>Custom colour</source>
         <translation>Eigene Farbe</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), bevor Sie „Übernehmen“ drücken.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>wie oft die Nachricht erscheint</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>wie lange sie zu sehen ist</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>die Stunde, ab der die Nachrichten erscheinen</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>die Stunde, zu der die Nachrichten enden</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>wo auf dem Bildschirm sie erscheint</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>Custom colour</source>
         <translation>Color personalizado</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo de fuente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Elija cada cuánto aparece el mensaje («Mostrar cada») y durante cuánto tiempo («Por») antes de pulsar «Aplicar».</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>cada cuánto aparece el mensaje</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>cuánto tiempo se ve</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>la hora a la que empiezan los mensajes</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>la hora a la que terminan los mensajes</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>en qué parte de la pantalla aparece</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

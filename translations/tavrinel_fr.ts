@@ -154,6 +154,18 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>Custom colour</source>
         <translation>Couleur personnalisée</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style de police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Veuillez choisir à quelle fréquence le message apparaît (« Toutes les ») et combien de temps (« Pour ») avant d&apos;appuyer sur « Appliquer ».</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>à quelle fréquence le message apparaît</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>combien de temps il reste affiché</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>l&apos;heure à laquelle les messages commencent</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>l&apos;heure à laquelle les messages s&apos;arrêtent</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>à quel endroit de l&apos;écran il apparaît</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>Custom colour</source>
         <translation>Colore personalizzato</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Stile del carattere</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Scegli ogni quanto appare il messaggio («Mostra ogni») e per quanto tempo («Per») prima di premere Applica modifiche.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>ogni quanto appare il messaggio</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>per quanto tempo resta visibile</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>l&apos;ora in cui iniziano i messaggi</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>l&apos;ora in cui finiscono i messaggi</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>in quale punto dello schermo appare</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Click to start, double-click for the settings</source>
         <source>Custom colour</source>
         <translation>カスタムの色</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -608,6 +620,31 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>「変更を適用」を押す前に、メッセージを表示する頻度 (「表示間隔」) と時間 (「表示時間」) を選んでください。</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>メッセージを表示する間隔</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>表示する長さ</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>表示を始める時刻</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>表示を終える時刻</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>画面のどこに表示するか</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>Custom colour</source>
         <translation>Aangepaste kleur</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Tekenstijl</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Kies hoe vaak het bericht verschijnt (&quot;Toon elke&quot;) en hoe lang (&quot;Voor&quot;) voordat u op Toepassen klikt.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>hoe vaak het bericht verschijnt</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>hoe lang het te zien is</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>het uur waarop de berichten beginnen</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>het uur waarop de berichten stoppen</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>waar op het scherm het verschijnt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>Custom colour</source>
         <translation>Własny kolor</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Styl czcionki</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -610,6 +622,31 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Wybierz, jak często wiadomość się pojawia („Pokazuj co”) i na jak długo („Na”), zanim naciśniesz Zastosuj zmiany.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>jak często pojawia się wiadomość</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>jak długo jest widoczna</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>godzina, od której pojawiają się wiadomości</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>godzina, o której wiadomości się kończą</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>w którym miejscu ekranu się pojawia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>Custom colour</source>
         <translation>Cor personalizada</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo da fonte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -609,6 +621,31 @@ Clique para iniciar, clique duplo para as configurações</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Escolha com que frequência a mensagem aparece (&quot;Mostrar a cada&quot;) e por quanto tempo (&quot;Por&quot;) antes de pressionar Aplicar alterações.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>com que frequência a mensagem aparece</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>por quanto tempo ela aparece</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>a hora em que as mensagens começam</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>a hora em que as mensagens terminam</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>em que parte da tela ela aparece</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

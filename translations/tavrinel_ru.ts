@@ -154,6 +154,18 @@ Click to start, double-click for the settings</source>
         <source>Custom colour</source>
         <translation>Свой цвет</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Начертание</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -610,6 +622,31 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Выберите, как часто появляется сообщение («Каждые») и на сколько («На»), прежде чем нажать «Применить».</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>как часто появляется сообщение</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>как долго оно видно</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>час, с которого появляются сообщения</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>час, когда сообщения заканчиваются</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>в каком месте экрана оно появляется</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,18 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>Custom colour</source>
         <translation>Özel renk</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Yazı tipi stili</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Renk</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -608,6 +620,31 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Uygula düğmesine basmadan önce iletinin ne sıklıkta (&quot;Aralık&quot;) ve ne kadar süre (&quot;Süre&quot;) görüneceğini seçin.</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>iletinin ne sıklıkla görüneceği</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>ne kadar süre görüneceği</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>iletilerin başlayacağı saat</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>iletilerin biteceği saat</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>ekranın neresinde görüneceği</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

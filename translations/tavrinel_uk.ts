@@ -154,6 +154,18 @@ Click to start, double-click for the settings</source>
         <source>Custom colour</source>
         <translation>Власний колір</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Накреслення</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Колір</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -610,6 +622,31 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>Виберіть, як часто з’являється повідомлення («Кожні») і на скільки («На»), перш ніж натиснути «Застосувати».</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>як часто з’являється повідомлення</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>як довго його видно</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>година, з якої з’являються повідомлення</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>година, коли повідомлення закінчуються</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>у якому місці екрана воно з’являється</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

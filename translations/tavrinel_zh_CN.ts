@@ -154,6 +154,18 @@ Click to start, double-click for the settings</source>
         <source>Custom colour</source>
         <translation>自定义颜色</translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>字形</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -608,6 +620,31 @@ Click to start, double-click for the settings</source>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
         <translation>在按“应用更改”之前，请选择消息出现的频率（“显示间隔”）和时长（“持续”）。</translation>
+    </message>
+    <message>
+        <source>how often the message flashes</source>
+        <translation>消息出现的间隔</translation>
+    </message>
+    <message>
+        <source>how long it shows</source>
+        <translation>显示的时长</translation>
+    </message>
+    <message>
+        <source>the hour the flashes begin</source>
+        <translation>消息开始出现的时刻</translation>
+    </message>
+    <message>
+        <source>the hour the flashes end</source>
+        <translation>消息停止出现的时刻</translation>
+    </message>
+    <message>
+        <source>where on the screen it shows</source>
+        <translation>在屏幕上的显示位置</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a list&apos;s name and what it chooses</comment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

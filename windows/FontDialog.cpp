@@ -81,10 +81,10 @@ FontDialog::FontDialog(QWidget* parent)
     m_colorList->setObjectName(QStringLiteral("colorList"));
     m_sample->setObjectName(QStringLiteral("sample"));
     // Named for a screen reader: a list of styles or sizes says nothing by its entries alone.
-    const std::pair<QWidget*, const char*> names[]{{m_faceList, "Font"}, {m_styleList, "Font style"},
-        {m_sizeList, "Size"}, {m_colorList, "Colour"}, {m_sample, "Sample"}};
+    const std::pair<QWidget*, QString> names[]{{m_faceList, tr("Font")}, {m_styleList, tr("Font style")},
+        {m_sizeList, tr("Size")}, {m_colorList, tr("Colour")}, {m_sample, tr("Sample")}};
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QLatin1String(name));
+        widget->setAccessibleName(name);
     m_faceList->setAccessibleDescription(tr("The font of the message"));
     m_colorList->setAccessibleDescription(tr("The colour of the message"));
 

@@ -172,22 +172,26 @@ void SettingsWindow::buildControls()
     m_displayTimeLabel->setBuddy(m_displayTimeList);
     m_toLabel->setBuddy(m_toHourList);
     m_positionLabel->setBuddy(m_positionList);
-    const std::pair<QWidget*, const char*> names[]{{m_sentenceEdit, "Your autosuggestion"},
-        {m_intervalList, "Show every"}, {m_displayTimeList, "For"}, {m_fromHourList, "From"}, {m_toHourList, "To"},
-        {m_positionList, "Message position"}, {m_sentenceFrame, "Your Autosuggestion"}, {m_scheduleFrame, "Settings"}};
+    // In the user's language: what the window shows beside each control.
+    const auto shown = [](const QString& text) { return QString(text).remove(QLatin1Char('&')).trimmed(); };
+    const std::pair<QWidget*, QString> names[]{{m_sentenceEdit, shown(m_sentenceFrame->title())},
+        {m_intervalList, shown(m_intervalLabel->text())}, {m_displayTimeList, shown(m_displayTimeLabel->text())},
+        {m_fromHourList, shown(m_hourWindowOption->text())}, {m_toHourList, shown(m_toLabel->text())},
+        {m_positionList, shown(m_positionLabel->text())}, {m_sentenceFrame, shown(m_sentenceFrame->title())},
+        {m_scheduleFrame, shown(m_scheduleFrame->title())}};
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QLatin1String(name));
+        widget->setAccessibleName(name);
     for (QLabel* label : {m_intervalLabel, m_displayTimeLabel, m_toLabel, m_positionLabel})
-        label->setAccessibleName(label->text().trimmed());
+        label->setAccessibleName(shown(label->text()));
     m_launchCaption->setAccessibleName(tr("Launch messages"));
     // A screen reader on Linux names a list by the choice it shows; the description says what it
     // chooses.
-    const std::pair<QWidget*, const char*> descriptions[]{{m_intervalList, "Show every: how often the message flashes"},
-        {m_displayTimeList, "For: how long it shows"}, {m_fromHourList, "From: the hour the flashes begin"},
-        {m_toHourList, "To: the hour the flashes end"},
-        {m_positionList, "Message position: where on the screen it shows"}};
+    const std::pair<QWidget*, QString> descriptions[]{{m_intervalList, tr("how often the message flashes")},
+        {m_displayTimeList, tr("how long it shows")}, {m_fromHourList, tr("the hour the flashes begin")},
+        {m_toHourList, tr("the hour the flashes end")}, {m_positionList, tr("where on the screen it shows")}};
     for (const auto& [widget, description] : descriptions)
-        widget->setAccessibleDescription(QLatin1String(description));
+        widget->setAccessibleDescription(
+            tr("%1: %2", "a list's name and what it chooses").arg(widget->accessibleName(), description));
 
     // Drawn over the frames.
     for (QWidget* w : std::initializer_list<QWidget*>{m_sentenceEdit, m_intervalList, m_displayTimeList,
