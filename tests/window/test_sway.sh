@@ -359,7 +359,8 @@ PY
 }
 wait_for 20 on_second || fail "no bar seen on the second output: $(grep 'shown "tavrinel-message"' "$work/pointer.log" | tail -2)"
 shown_bars() { grep -c 'shown "tavrinel-message"' "$work/pointer.log" || true; }
-wait_for 30 lines_at_least "$work/pointer.log" 'hidden "tavrinel-message"' 3 || fail "fewer than three flashes"
+wait_for 30 lines_at_least "$work/pointer.log" 'hidden "tavrinel-message"' 3 ||
+    fail "fewer than three flashes: $(status); $(grep -v '^tavrinel.flash: refresh' "$work/pointer.log" | tail -12)"
 first_output=$(grep 'shown "tavrinel-message"' "$work/pointer.log" | grep -cv 'QPoint(1[2-9][0-9][0-9],' || true)
 [ "$first_output" = 0 ] || fail "$first_output of $(shown_bars) flashes went to the first output"
 [ "$(flashes)" = 0 ] || fail "$(flashes) flashes were seen on the first output"
