@@ -161,6 +161,12 @@ void WaylandLayerSurface::configured(quint32 serial)
 {
     zwlr_layer_surface_v1_ack_configure(m_layerSurface, serial);
     m_configured = true;
+    // What was asked of a shown surface (its place, say) takes effect at the commit after the
+    // answer: without one, a badge dropped after a drag could stay a step short of the pointer.
+    if (m_shown) {
+        wl_surface_commit(m_surface);
+        m_shell.flush();
+    }
 }
 
 void WaylandLayerSurface::closedByCompositor()

@@ -2,14 +2,18 @@
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The native Wayland path on phoc (the phone compositor of wlroots), run headless as a user of its
-# own with XWayland: the program started as at login, then told to start, draws every flash it
-# shows (counted from outside frame by frame against its own log), the badge sits at its place and
-# shows the user's cursor and follows a drag of 48 px in 4 px steps exactly, and back.
-# Usage: test_phoc.sh PROGRAM FRAMEWATCH FAKEPOINTER
+# own with XWayland: the program started as at login, then told to start, over a native window
+# that keeps the keyboard, draws every flash it shows (counted from outside frame by frame against
+# its own log); a click in the bar and keys typed during flashes reach the window below; the badge
+# sits at its place with its shape, shows the user's cursor, follows a drag of 48 px in 4 px steps
+# exactly, and back, and a click on it stops the flashes, leaving nothing on the screen.
+# Usage: test_phoc.sh PROGRAM FRAMEWATCH FAKEPOINTER CLICKTARGET
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 command -v phoc >/dev/null || fail "phoc is missing"
-command -v grim >/dev/null || fail "grim is missing"
+for tool in grim wtype; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
 work=$(mktemp -d)
 chmod 0755 "$work"
 mkdir "$work/bin"
@@ -17,6 +21,7 @@ cp "$@" "$work/bin/"
 program="$work/bin/$(basename "$1")"
 framewatch="$work/bin/$(basename "$2")"
 fakepointer="$work/bin/$(basename "$3")"
+clicktarget="$work/bin/$(basename "$4")"
 own_user "$work"
 as_user mkdir -m 0700 "$work/runtime"
 as_user mkdir -p "$work/home/.config"
@@ -53,6 +58,12 @@ WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n
 DISPLAY=$(cat "$work/display")
 export WAYLAND_DISPLAY DISPLAY
 
+# A native window that holds the keyboard and covers the output.
+run env QT_QPA_PLATFORM=wayland "$clicktarget" "$work/target.log" >/dev/null 2>&1 &
+TEST_PIDS+=($!)
+wait_line 20 "$work/target.log" '^focus edit$' || fail "the native window did not take the keyboard"
+start_pointer "$work" "$fakepointer"
+
 printf '"Said over phoc"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' |
     run tee "$XDG_CONFIG_HOME/tavrinel.txt" >/dev/null
 bar_x=$(((1280 - 463) / 2)) bar_y=$(((800 - 47) / 2))
@@ -73,8 +84,17 @@ wait_for 30 lines_at_least "$work/program.log" 'hidden "tavrinel-message"' 3 || 
 flashes() { grep -c '^flash ' "$work/watch.log" || true; }
 wait_for 5 lines_at_least "$work/watch.log" '^flash ' "$(hides)" || fail "$(flashes) flashes seen of $(hides) shown"
 
+# A click in the bar's middle during a flash and keys typed across flashes reach the window below.
+presses() { grep -c '^press ' "$work/target.log" || true; }
+before=$(presses)
+wait_for 10 lines_at_least "$work/watch.log" '^on ' $(($(flashes) + 1)) || fail "no flash to click in"
+pointer_do move $((bar_x + 230)) $((bar_y + 23))
+pointer_do click left
+wait_for 10 lines_at_least "$work/target.log" '^press ' $((before + 1)) || fail "the click during a flash did not reach the window below"
+run wtype -s 300 -d 5 "typed across flashes"
+wait_line 10 "$work/target.log" '^text typed across flashes$' || fail "keys typed were lost: $(grep '^text' "$work/target.log" | tail -1)"
+
 # The badge at its place, then dragged 48 px down in 4 px steps and back.
-start_pointer "$work" "$fakepointer"
 pixel() { # X Y in a screenshot of the badge's 57 x 73 with its corner at row $1
     python3 - "$work/badge.ppm" "$1" "$2" <<'PY'
 import sys
@@ -109,5 +129,17 @@ wait_line 10 "$work/program.log" 'wl_pointer@[0-9]+\.set_cursor\([0-9]+, wl_surf
 drag_badge 385 48
 wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
 drag_badge 433 -48
-wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
+wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back: face $(pixel 32 47) (was $face), corner $(pixel 55 70) (was $corner); $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
+# A click on its face stops the flashes; nothing of the bar is left on the screen.
+pointer_do move $((133 + 32)) $((385 + 47))
+pointer_do click left
+wait_for 10 stopped || fail "a click on the badge did not stop: $(run "$program" --status)"
+pointer_do move 600 600
+run grim -t ppm -g "$bar_x,$bar_y 463x47" "$work/after.ppm"
+python3 - "$work/after.ppm" <<'PY' || fail "the bar was left on the screen"
+import sys
+pixels = open(sys.argv[1], 'rb').read().split(b'\n', 3)[3]
+white = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == b'\xff\xff\xff')
+sys.exit(white * 3 > len(pixels) // 3)
+PY
 echo "phoc test passed"
