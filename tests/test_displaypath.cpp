@@ -233,6 +233,15 @@ private slots:
         badge->release(Qt::LeftButton, face + QPoint(-24, 48));
         QCOMPARE(badge->at, start + QPoint(-24, 48));
         QVERIFY(f.messenger.isRunning());
+        // A click at once after the drag, at the same place on the badge, is a click, not the
+        // second half of a double-click.
+        badge->press(Qt::LeftButton, face + QPoint(-24, 48));
+        badge->release(Qt::LeftButton, face + QPoint(-24, 48));
+        QVERIFY(!f.messenger.isRunning());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        badge->press(Qt::LeftButton, face + QPoint(-24, 48));
+        badge->release(Qt::LeftButton, face + QPoint(-24, 48));
+        QVERIFY(f.messenger.isRunning());
 
         badge->failShows = true;
         FakeLayerSurface* bar = compositor.opened.last()->surface("tavrinel-message");

@@ -85,17 +85,19 @@ void LayerBadge::pressed(Qt::MouseButton button, QPoint local)
     if (m_buttons == Qt::NoButton)
         m_pressOrigin = m_surface->position();
     m_buttons |= button;
-    // A second press soon and near enough is a double-click, as Qt would make of it.
+    // A second press soon and near enough on the desktop is a double-click, as Qt would make of
+    // it (a click just after a drag, at the same place on the badge, is not).
+    const QPoint global = m_surface->position() + local;
     const bool second = button == Qt::LeftButton && m_sinceLastPress.isValid()
         && m_sinceLastPress.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
-        && (local - m_lastPressAt).manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        && (global - m_lastPressAt).manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance();
     send(second ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, button, local);
     if (button == Qt::LeftButton) {
         if (second)
             m_sinceLastPress.invalidate();
         else
             m_sinceLastPress.start();
-        m_lastPressAt = local;
+        m_lastPressAt = global;
     }
     if (button == Qt::RightButton) {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, local, m_surface->position() + local);
@@ -111,6 +113,11 @@ void LayerBadge::released(Qt::MouseButton button, QPoint local)
 
 void LayerBadge::moved(QPoint local)
 {
+    // Moved away from a press, as in a drag, the next press pairs with nothing.
+    const bool fromPress = m_buttons != Qt::NoButton && m_surface->pointerCountsFromPress();
+    const QPoint global = (fromPress ? m_pressOrigin : m_surface->pointerOrigin()) + local;
+    if ((global - m_lastPressAt).manhattanLength() > QGuiApplication::styleHints()->mouseDoubleClickDistance())
+        m_sinceLastPress.invalidate();
     // While dragged the badge moves under the pointer: the place is the surface's as last shown.
     send(QEvent::MouseMove, Qt::NoButton, local);
 }

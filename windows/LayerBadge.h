@@ -39,6 +39,7 @@ private:
     std::unique_ptr<LayerSurface> m_surface;
     Qt::MouseButtons m_buttons;
     QElapsedTimer m_sinceLastPress;
+    // Where the last left press was, on the desktop.
     QPoint m_lastPressAt;
     // Where the surface was when the first button held went down.
     QPoint m_pressOrigin;
