@@ -71,7 +71,7 @@ other=$(window_named "Other Bar")
 wait_for 20 lines_at_least "$work/short.log" '^map ' 2 || fail "the second short flash never came: $(cat "$work/short.log")"
 [ "$(stack_index "$bar")" -lt "$(stack_index "$(toplevel_of "$later")")" ] ||
     fail "the second show left the bar under a window raised after the first"
-[ "$(stack_index "$bar")" -lt "$(stack_index "$other")" ] ||
+[ "$(stack_index "$bar")" -lt "$(stack_index "$(toplevel_of "$other")")" ] ||
     fail "the second show left the bar under an unmanaged window shown after the first"
 [ "$(focus_id)" = "$focus_before" ] || fail "the focus moved during the short flash"
 wait_for 20 lines_at_least "$work/short.log" '^unmap ' 2 || fail "the second short flash was never hidden"
