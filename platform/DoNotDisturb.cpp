@@ -49,7 +49,7 @@ void DoNotDisturb::watch()
         connect(servers, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& owner) {
                 if (owner.isEmpty())
-                    setInhibited(false);
+                    set(m_inhibited, false);
                 else
                     askInhibited();
             });
@@ -69,7 +69,7 @@ void DoNotDisturb::askInhibited()
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         if (reply.isValid())
-            setInhibited(reply.value().variant().toBool());
+            set(m_inhibited, reply.value().variant().toBool());
         finished->deleteLater();
     });
 }
@@ -80,15 +80,15 @@ void DoNotDisturb::propertiesChanged(
     if (interface != Service)
         return;
     if (changed.contains(QStringLiteral("Inhibited")))
-        setInhibited(changed.value(QStringLiteral("Inhibited")).toBool());
+        set(m_inhibited, changed.value(QStringLiteral("Inhibited")).toBool());
     else if (invalidated.contains(QStringLiteral("Inhibited")))
         askInhibited();
 }
 
-void DoNotDisturb::setInhibited(bool inhibited)
+void DoNotDisturb::set(bool& source, bool on)
 {
     const bool was = isOn();
-    m_inhibited = inhibited;
+    source = on;
     if (isOn() != was) {
         qCDebug(lcPause) << "do not disturb:" << isOn();
         emit changed(isOn());
@@ -111,25 +111,15 @@ void DoNotDisturb::readBanners()
         while (m_monitor->canReadLine()) {
             const QByteArray line = m_monitor->readLine().trimmed();
             if (line.endsWith("false") || line.endsWith("true"))
-                setBannersOff(line.endsWith("false"));
+                set(m_bannersOff, line.endsWith("false"));
         }
     });
     auto* first = new QProcess(this);
     connect(first, &QProcess::finished, this, [this, first](int code, QProcess::ExitStatus status) {
         if (status == QProcess::NormalExit && code == 0)
-            setBannersOff(first->readAllStandardOutput().trimmed() == "false");
+            set(m_bannersOff, first->readAllStandardOutput().trimmed() == "false");
         first->deleteLater();
     });
     first->start(tool, {QStringLiteral("get"), Schema, Key});
     m_monitor->start(tool, {QStringLiteral("monitor"), Schema, Key});
-}
-
-void DoNotDisturb::setBannersOff(bool off)
-{
-    const bool was = isOn();
-    m_bannersOff = off;
-    if (isOn() != was) {
-        qCDebug(lcPause) << "do not disturb:" << isOn();
-        emit changed(isOn());
-    }
 }

@@ -29,9 +29,9 @@ private slots:
 
 private:
     void askInhibited();
-    void setInhibited(bool inhibited);
+    // One of the two sources changed; the switch is told when the whole changes.
+    void set(bool& source, bool on);
     void readBanners();
-    void setBannersOff(bool off);
 
     bool m_watching = false;
     bool m_inhibited = false;

@@ -175,6 +175,32 @@ pointer_do() {
     wait_for 10 lines_at_least "$pointer_work/pointer.out" '^ok$' $((before + 1)) || fail "the pointer did not $*"
 }
 
+# drag_badge FROM-Y BY-Y: the tests' pointer drags the badge (at x 133, its corner at row FROM-Y)
+# by BY-Y pixels in 4 px steps, as a hand does, then goes out of the way of screenshots that draw
+# the cursor.
+drag_badge() {
+    local step=$(($2 > 0 ? 4 : -4)) moved=0
+    pointer_do move $((133 + 32)) $(($1 + 47))
+    pointer_do press left
+    while [ "$moved" -ne "$2" ]; do
+        moved=$((moved + step))
+        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
+    done
+    pointer_do release left
+    pointer_do move 600 600
+}
+
+# ppm_pixel FILE X Y: the pixel of a binary PPM (a screenshot), as "r g b".
+ppm_pixel() {
+    python3 - "$@" <<'PY'
+import sys
+parts = open(sys.argv[1], 'rb').read().split(b'\n', 3)
+width = int(parts[1].split()[0])
+i = (int(sys.argv[3]) * width + int(sys.argv[2])) * 3
+print(*parts[3][i:i + 3])
+PY
+}
+
 # own_user WORK: a user of its own for what may not run as root (sway, KWin and their XWayland),
 # owning WORK; defines as_user COMMAND... (the command as that user, or as this one when not root).
 own_user() {

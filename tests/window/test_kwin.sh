@@ -59,16 +59,6 @@ outside=$(shot pixel 120 380 10 10 5 5)
 [ "$face" != "$corner" ] || fail "no badge at its place: face and corner both $face"
 [ "$corner" = "$outside" ] || fail "the badge is not shaped: corner $corner, desktop $outside"
 # A left drag in 4 px steps moves the badge by the pointer's travel exactly, and back again.
-drag_badge() { # FROM-Y BY-Y
-    local step=$((${2} > 0 ? 4 : -4)) moved=0
-    pointer_do move $((133 + 32)) $(($1 + 47))
-    pointer_do press left
-    while [ "$moved" -ne "$2" ]; do
-        moved=$((moved + step))
-        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
-    done
-    pointer_do release left
-}
 badge_at() { # Y: the badge's face and shape seen with its corner there
     [ "$(shot pixel 133 "$1" 57 73 32 47)" = "$face" ] && [ "$(shot pixel 133 "$1" 57 73 55 70)" = "$corner" ]
 }

@@ -95,32 +95,12 @@ run wtype -s 300 -d 5 "typed across flashes"
 wait_line 10 "$work/target.log" '^text typed across flashes$' || fail "keys typed were lost: $(grep '^text' "$work/target.log" | tail -1)"
 
 # The badge at its place, then dragged 48 px down in 4 px steps and back.
-pixel() { # X Y in a screenshot of the badge's 57 x 73 with its corner at row $1
-    python3 - "$work/badge.ppm" "$1" "$2" <<'PY'
-import sys
-data = open(sys.argv[1], 'rb').read()
-parts = data.split(b'\n', 3)
-width = int(parts[1].split()[0])
-i = (int(sys.argv[3]) * width + int(sys.argv[2])) * 3
-print(*parts[3][i:i + 3])
-PY
-}
+pixel() { ppm_pixel "$work/badge.ppm" "$1" "$2"; } # X Y of the badge's picture
 run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
 face=$(pixel 32 47) corner=$(pixel 1 1)
 [ "$face" != "$corner" ] || fail "no badge at its place"
 badge_at() { # Y
     run grim -t ppm -g "133,$1 57x73" "$work/badge.ppm" && [ "$(pixel 32 47)" = "$face" ] && [ "$(pixel 55 70)" = "$corner" ]
-}
-drag_badge() { # FROM-Y BY-Y
-    local step=$((${2} > 0 ? 4 : -4)) moved=0
-    pointer_do move $((133 + 32)) $(($1 + 47))
-    pointer_do press left
-    while [ "$moved" -ne "$2" ]; do
-        moved=$((moved + step))
-        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
-    done
-    pointer_do release left
-    pointer_do move 600 600
 }
 # Over the badge the pointer shows the user's cursor, set by the program (else it keeps
 # whatever the window before set).

@@ -59,17 +59,7 @@ wait_line 10 "$work/target.log" '^text one twotyped across flashes$' || fail "ke
 # 3. The badge: at its place with its shape; a click outside its outline passes through, one on its
 # face toggles.
 run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
-pixel() { # x y of the badge picture: prints "r g b"
-    python3 - "$work/badge.ppm" "$1" "$2" <<'PY'
-import sys
-data = open(sys.argv[1], 'rb').read()
-parts = data.split(b'\n', 3)
-width = int(parts[1].split()[0])
-x, y = int(sys.argv[2]), int(sys.argv[3])
-i = (y * width + x) * 3
-print(*data[len(data) - len(parts[3]) + i:][:3])
-PY
-}
+pixel() { ppm_pixel "$work/badge.ppm" "$1" "$2"; } # X Y of the badge's picture
 corner=$(pixel 1 1)
 tab=$(pixel 32 47)
 [ "$corner" != "$tab" ] || fail "no badge at its place: corner and face both $corner"
@@ -101,18 +91,6 @@ wait_for 10 is_paused || fail "the menu's first entry did not pause: $(status)"
 wait_for 10 eval '! menu_shown' || fail "the badge's menu stayed open"
 # A left drag in 4 px steps moves the badge by the pointer's travel exactly, and back again (sway
 # counts a held button's motion from where the badge was at the press).
-drag_badge() { # FROM-Y BY-Y
-    local step=$((${2} > 0 ? 4 : -4)) moved=0
-    pointer_do move $((133 + 32)) $(($1 + 47))
-    pointer_do press left
-    while [ "$moved" -ne "$2" ]; do
-        moved=$((moved + step))
-        pointer_do move $((133 + 32)) $(($1 + 47 + moved))
-    done
-    pointer_do release left
-    # Out of the way of the screenshot, which draws the cursor.
-    pointer_do move 600 600
-}
 badge_at() { # Y: the badge's face and shape seen with its corner there
     run grim -t ppm -g "133,$1 57x73" "$work/badge.ppm" && [ "$(pixel 32 47)" = "$tab" ] && [ "$(pixel 55 70)" = "$corner" ]
 }
