@@ -137,6 +137,12 @@ SingleInstance::Delivery SingleInstance::send(const QString& folder, const Contr
             return failed(QStringLiteral("the running messenger gave an answer that could not be read"));
         case LocalSocket::Outcome::TimedOut:
             return failed(late);
+        case LocalSocket::Outcome::Dropped:
+            // Put aside unread while many held connections at once: asked again.
+            if (deadline.hasExpired())
+                return failed(QStringLiteral("the running messenger closed the connection without an answer"));
+            QThread::msleep(10);
+            continue;
         case LocalSocket::Outcome::Closed:
             return failed(QStringLiteral("the running messenger closed the connection without an answer"));
         case LocalSocket::Outcome::TooLong:

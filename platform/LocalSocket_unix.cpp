@@ -84,6 +84,10 @@ public:
 
     bool isThisUser() const override { return peerIsThisUser(m_fd); }
 
+    // Whether closing it now loses nothing: it has said nothing yet (its client asks again), or
+    // its answer has gone out. One in the middle of a request is never closed by the server.
+    bool mayBeClosed() const { return !m_spoken || (m_closing && m_out.isEmpty()); }
+
 private:
     void readIn()
     {
@@ -92,6 +96,7 @@ private:
             const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
             if (n > 0) {
                 m_in.append(buffer, n);
+                m_spoken = true;
                 continue;
             }
             if (n < 0 && (errno == EINTR))
@@ -148,6 +153,7 @@ private:
     QByteArray m_in;
     QByteArray m_out;
     bool m_closing = false;
+    bool m_spoken = false;
 };
 
 class UnixServer final : public Server {
@@ -177,7 +183,11 @@ private:
         ++m_round;
         for (std::size_t taken = 0; taken < MaxPeers; ++taken) {
             if (!makeRoom()) {
-                pause(0);
+                // Those just taken may go at the next turn; those in the middle of a request take
+                // longer.
+                const bool justTaken = std::any_of(
+                    m_peers.begin(), m_peers.end(), [this](const Held& h) { return h.round == m_round; });
+                pause(justTaken ? 0 : 50);
                 return;
             }
             const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -206,18 +216,20 @@ private:
     }
 
     // However many connections a client opens, the program holds few: at the limit the oldest
-    // goes, once it has had a turn of the event loop to say what it wants (a request is answered
-    // as it is read, so an older connection only holds its socket). False while none has.
+    // that has had a turn of the event loop and may be closed goes (its client, told nothing,
+    // asks again). False while none may.
     bool makeRoom()
     {
         m_peers.erase(std::remove_if(m_peers.begin(), m_peers.end(), [](const Held& h) { return h.peer.isNull(); }),
             m_peers.end());
         if (m_peers.size() < MaxPeers)
             return true;
-        if (m_peers.front().round == m_round)
+        const auto oldest = std::find_if(m_peers.begin(), m_peers.end(),
+            [this](const Held& h) { return h.round != m_round && h.peer->mayBeClosed(); });
+        if (oldest == m_peers.end())
             return false;
-        m_peers.front().peer->abort();
-        m_peers.pop_front();
+        oldest->peer->abort();
+        m_peers.erase(oldest);
         return true;
     }
 
@@ -228,7 +240,7 @@ private:
     }
 
     struct Held {
-        QPointer<Peer> peer;
+        QPointer<UnixPeer> peer;
         quint64 round;
     };
 
@@ -315,7 +327,7 @@ Outcome exchange(const QString& path, const QByteArray& request, int timeoutMs, 
         char buffer[4096];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
-            return done(Outcome::Closed);
+            return done(line->isEmpty() ? Outcome::Dropped : Outcome::Closed);
         if (n > 0)
             line->append(buffer, n);
     }

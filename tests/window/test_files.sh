@@ -189,9 +189,10 @@ wait "$listener" 2>/dev/null || true
 export XDG_RUNTIME_DIR=$saved_runtime
 rm -f "$XDG_RUNTIME_DIR/tavrinel-messenger.socket"
 chmod 0777 "$XDG_RUNTIME_DIR"
-runuser -u "$other" -- /usr/bin/python3 "$work/listener.py" "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" >"$work/listener.log" 2>&1 &
+# A log of its own: the first listener's "ready" must not be read for this one's.
+runuser -u "$other" -- /usr/bin/python3 "$work/listener.py" "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" >"$work/listener2.log" 2>&1 &
 listener=$!
-wait_line 10 "$work/listener.log" '^ready$' || fail "the listener did not start: $(cat "$work/listener.log")"
+wait_line 10 "$work/listener2.log" '^ready$' || fail "the listener did not start: $(cat "$work/listener2.log")"
 chmod 0700 "$XDG_RUNTIME_DIR"
 s=$(status_of --status)
 [ "$s" = 1 ] && grep -q 'belongs to another user' "$work/err" || fail "another user's socket was believed: $s, $(cat "$work/out" "$work/err")"

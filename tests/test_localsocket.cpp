@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LocalSocket.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+// Which held connections the listener closes when a client opens many: never one whose request
+// it has read and not yet answered, and a silent one only after it has had its turn.
+class TestLocalSocket : public QObject {
+    Q_OBJECT
+private:
+    int connectTo(const QString& path)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        m_clients.push_back(fd);
+        return fd;
+    }
+    // "open", "closed" (the listener closed it, nothing said) or what it was told.
+    static QByteArray stateOf(int fd)
+    {
+        char buffer[64];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_PEEK);
+        if (n > 0)
+            return QByteArray(buffer, static_cast<qsizetype>(n));
+        return n == 0 ? QByteArrayLiteral("closed") : QByteArrayLiteral("open");
+    }
+    void cleanup()
+    {
+        for (int fd : m_clients)
+            ::close(fd);
+        m_clients.clear();
+    }
+
+    std::vector<int> m_clients;
+
+private slots:
+    void heldConnections()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("socket"));
+        const std::unique_ptr<LocalSocket::Server> server = LocalSocket::Server::listen(path);
+        QVERIFY(server);
+        std::vector<LocalSocket::Peer*> peers;
+        connect(server.get(), &LocalSocket::Server::connected, this,
+            [&peers](LocalSocket::Peer* peer) { peers.push_back(peer); });
+
+        // As many as it holds, each in the middle of a request.
+        std::vector<int> asking;
+        for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i) {
+            const int fd = connectTo(path);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::send(fd, "stat", 4, MSG_NOSIGNAL), 4);
+            asking.push_back(fd);
+        }
+        QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers);
+        const int late = connectTo(path);
+        QVERIFY(late >= 0);
+        // However long the late one waits, none of those asking is closed for it.
+        QTest::qWait(300);
+        QCOMPARE(peers.size(), LocalSocket::Server::MaxPeers);
+        for (int fd : asking)
+            QCOMPARE(stateOf(fd), QByteArrayLiteral("open"));
+
+        // Once answered, they may go: the late one is taken, and the answers stand.
+        for (LocalSocket::Peer* peer : peers) {
+            peer->write("done\n");
+            peer->closeAfterWriting();
+        }
+        QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers + 1);
+        for (int fd : asking)
+            QCOMPARE(stateOf(fd), QByteArrayLiteral("done\n"));
+
+        // A client that says nothing is closed once the listener needs the room (it asks again),
+        // and not before it has had a turn.
+        for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i)
+            QVERIFY(connectTo(path) >= 0);
+        QTRY_COMPARE(peers.size(), 2 * LocalSocket::Server::MaxPeers + 1);
+        QTRY_COMPARE(stateOf(late), QByteArrayLiteral("closed"));
+        QCOMPARE(stateOf(m_clients.back()), QByteArrayLiteral("open"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalSocket)
+#include "test_localsocket.moc"
