@@ -185,8 +185,8 @@ private:
             if (!makeRoom()) {
                 // Those just taken may go at the next turn; those in the middle of a request take
                 // longer.
-                const bool justTaken = std::any_of(
-                    m_peers.begin(), m_peers.end(), [this](const Held& h) { return h.round == m_round; });
+                const bool justTaken
+                    = std::any_of(m_peers.begin(), m_peers.end(), [this](const Held& h) { return h.round == m_round; });
                 pause(justTaken ? 0 : 50);
                 return;
             }
