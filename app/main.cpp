@@ -22,6 +22,8 @@
 #include "rules/RandomSource.h"
 #include "rules/RefreshClock.h"
 #include "rules/SafeFile.h"
+#include "rules/SeenRecord.h"
+#include "rules/SeenReport.h"
 #include "windows/DisplayPath.h"
 #include "windows/MessageBox.h"
 #include "windows/Messenger.h"
@@ -101,6 +103,24 @@ int main(int argc, char* argv[])
         }
         return CommandClient::run(line, runtime, QCoreApplication::applicationFilePath(), stdout, stderr);
     }
+    case CommandLine::Kind::Stats: {
+        // Read from the file the running messenger writes after every flash: no display, no
+        // messenger needed.
+        QCoreApplication app(argc, argv);
+        QString problem;
+        const SeenCounts counts = SeenRecord::read(defaultSeenPath(), &problem);
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "tavrinel-messenger: %s: %s\n",
+                qPrintable(QDir::toNativeSeparators(defaultSeenPath())), qPrintable(problem));
+            return CommandClient::Failed;
+        }
+        const QDate today = SystemClock().today();
+        if (line.json)
+            std::printf("%s\n", SeenReport::json(counts, today, line.statsDays).constData());
+        else
+            std::fputs(SeenReport::text(counts, today, line.statsDays).toUtf8().constData(), stdout);
+        return CommandClient::Done;
+    }
     case CommandLine::Kind::Run:
         break;
     }
@@ -145,6 +165,10 @@ int main(int argc, char* argv[])
     CompositorScreenGuard screenGuard(windowSystemGuard.get(), [&displayPath] { return displayPath.shell(); });
     messenger.setScreenGuard(&screenGuard);
     messenger.preferences().load(defaultOptionsPath());
+    // What cannot be kept is said on the options window's "Seen" page and in the log, not in a box.
+    SeenRecord seen(defaultSeenPath(), clock);
+    seen.load();
+    messenger.setSeenRecord(&seen);
     // The desktop's do-not-disturb is asked for only once the pause for it is chosen.
     DoNotDisturb doNotDisturb;
     messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb.isOn(); });
@@ -198,7 +222,8 @@ int main(int argc, char* argv[])
     instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
     QObject busObject;
     QString busError;
-    if (!BusService::publish(&busObject, messenger, control, &busError) && QDBusConnection::sessionBus().isConnected())
+    if (!BusService::publish(&busObject, messenger, control, seen, &busError)
+        && QDBusConnection::sessionBus().isConnected())
         std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
 
     window.placeInitially();

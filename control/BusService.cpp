@@ -3,7 +3,10 @@
 #include "BusService.h"
 
 #include "RemoteControl.h"
+#include "rules/Clock.h"
 #include "rules/MessengerControl.h"
+#include "rules/SeenRecord.h"
+#include "rules/SeenReport.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,23 +19,25 @@ const QString InterfaceName = QStringLiteral("org.tavrinel.Messenger1");
 
 } // namespace
 
-BusService::BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control)
+BusService::BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen)
     : QDBusAbstractAdaptor(holder)
     , m_messenger(messenger)
     , m_control(control)
+    , m_seen(seen)
 {
     m_announced = properties();
     connect(&messenger, &MessengerControl::stateChanged, this, &BusService::announceChanges);
 }
 
-bool BusService::publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, QString* error)
+bool BusService::publish(
+    QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         *error = QStringLiteral("no session bus");
         return false;
     }
-    new BusService(holder, messenger, control);
+    new BusService(holder, messenger, control, seen);
     if (!bus.registerObject(ObjectPath, holder)) {
         *error = bus.lastError().message();
         return false;
@@ -94,6 +99,17 @@ void BusService::Pause(uint seconds, const QDBusMessage& message)
 void BusService::Resume(const QDBusMessage& message)
 {
     act({ControlAction::Resume, 0}, message);
+}
+
+QString BusService::Stats(uint days, const QDBusMessage& message)
+{
+    if (days < 1 || days > static_cast<uint>(SeenCounts::KeptDays)) {
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(message.createErrorReply(
+            QDBusError::InvalidArgs, QStringLiteral("from 1 to %1 days").arg(SeenCounts::KeptDays)));
+        return {};
+    }
+    return QString::fromUtf8(SeenReport::json(m_seen.counts(), m_seen.clock().today(), static_cast<int>(days)));
 }
 
 void BusService::act(const ControlRequest& request, const QDBusMessage& message)

@@ -8,6 +8,7 @@
 
 class MessengerControl;
 class RemoteControl;
+class SeenRecord;
 
 // The messenger on the session bus: org.tavrinel.Messenger at /org/tavrinel/Messenger. Methods
 // go through the same remote control as the command line.
@@ -21,7 +22,8 @@ class BusService final : public QDBusAbstractAdaptor {
 public:
     // Registers on the session bus; false (with the reason in *error) when there is none or the
     // name is taken.
-    static bool publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, QString* error);
+    static bool publish(
+        QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error);
 
     bool running() const;
     bool paused() const;
@@ -34,14 +36,17 @@ public slots:
     void Toggle(const QDBusMessage& message);
     void Pause(uint seconds, const QDBusMessage& message);
     void Resume(const QDBusMessage& message);
+    // The flashes seen over the last `days` days (1 to 366), as --stats --json gives them.
+    QString Stats(uint days, const QDBusMessage& message);
 
 private:
-    BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control);
+    BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen);
     void act(const struct ControlRequest& request, const QDBusMessage& message);
     QVariantMap properties() const;
     void announceChanges();
 
     MessengerControl& m_messenger;
     RemoteControl& m_control;
+    const SeenRecord& m_seen;
     QVariantMap m_announced;
 };

@@ -23,10 +23,15 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QStringLiteral("DURATION"));
     const QCommandLineOption resume(QStringLiteral("resume"), QStringLiteral("Ends a pause."));
     const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Says whether and how it runs."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --status: as one JSON object."));
+    const QCommandLineOption json(
+        QStringLiteral("json"), QStringLiteral("With --status or --stats: as one JSON object."));
+    const QCommandLineOption stats(QStringLiteral("stats"),
+        QStringLiteral("Says how many flashes were seen: today, each of the last days, the most shown sentences."));
+    const QCommandLineOption days(QStringLiteral("days"),
+        QStringLiteral("With --stats: the last N days (1 to 366; 14 unless told)."), QStringLiteral("N"));
     const QCommandLineOption minimized(
         QStringLiteral("minimized"), QStringLiteral("Starts with the settings window minimized."));
-    parser.addOptions({help, version, start, stop, toggle, pause, resume, status, json, minimized});
+    parser.addOptions({help, version, start, stop, toggle, pause, resume, status, stats, days, json, minimized});
 
     CommandLine line;
     // The usage names the program as installed, however it was called.
@@ -51,6 +56,25 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return line;
     }
 
+    // Read from the file, whether a messenger runs or not.
+    if (parser.isSet(stats)) {
+        for (const QCommandLineOption* other : {&start, &stop, &toggle, &pause, &resume, &status, &minimized}) {
+            if (parser.isSet(*other))
+                return bad(QStringLiteral("--stats goes alone, or with --json and --days."));
+        }
+        line.json = parser.isSet(json);
+        if (parser.isSet(days)) {
+            bool ok = false;
+            line.statsDays = parser.value(days).toInt(&ok);
+            if (!ok || line.statsDays < 1 || line.statsDays > 366)
+                return bad(QStringLiteral("Not a number of days from 1 to 366: %1").arg(parser.value(days)));
+        }
+        line.kind = Kind::Stats;
+        return line;
+    }
+    if (parser.isSet(days))
+        return bad(QStringLiteral("--days goes with --stats."));
+
     const std::pair<const QCommandLineOption*, ControlAction> actions[]
         = {{&start, ControlAction::Start}, {&stop, ControlAction::Stop}, {&toggle, ControlAction::Toggle},
             {&pause, ControlAction::Pause}, {&resume, ControlAction::Resume}, {&status, ControlAction::Status}};
@@ -66,7 +90,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     line.json = parser.isSet(json);
     line.minimized = parser.isSet(minimized);
     if (line.json && !(chosen == 1 && line.request.action == ControlAction::Status))
-        return bad(QStringLiteral("--json goes with --status."));
+        return bad(QStringLiteral("--json goes with --status or --stats."));
     if (chosen == 1 && line.minimized)
         return bad(QStringLiteral("--minimized starts the program; it takes no command."));
     if (chosen == 1 && line.request.action == ControlAction::Pause) {

@@ -11,13 +11,15 @@ struct CommandLine {
     enum class Kind {
         Run, // the program itself, as with no arguments
         Command, // a request for the running messenger
+        Stats, // the count of the flashes seen, read from its file
         Help,
         Version,
         BadUsage,
     };
     Kind kind = Kind::Run;
     ControlRequest request;
-    bool json = false; // --status --json
+    bool json = false; // --status --json, --stats --json
+    int statsDays = 14; // --stats --days N
     bool minimized = false; // the settings window starts minimized
     QString error; // for BadUsage
     QString helpText;

@@ -274,6 +274,7 @@ void FlashPacer::drawn()
     const double period = periodMs();
     m_frames = FrameTiming::framesFor(m_displayMs, period);
     m_state = State::AwaitingEnd;
+    emit shownOnScreen();
     if (!m_onClock) {
         m_safety.start(static_cast<int>(std::lround(m_frames * period)));
         return;

@@ -70,6 +70,8 @@ public:
     void hideNow();
 
 signals:
+    // The bar of this flash is on screen: once a flash, never for one held back or not shown.
+    void shownOnScreen();
     void hidden();
 
 private:

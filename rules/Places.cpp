@@ -35,6 +35,15 @@ QString defaultSentencesPath()
         + QStringLiteral("/tavrinel-sentences.txt");
 }
 
+QString defaultSeenPath()
+{
+    // A relative XDG_STATE_HOME is to be ignored, as for the other XDG folders.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/tavrinel-messenger/seen.txt");
+}
+
 QString defaultAutostartEntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)

@@ -14,6 +14,9 @@ QString defaultOptionsPath();
 // The user's own list of sentences, unless the options name another file.
 QString defaultSentencesPath();
 
+// The count of the flashes seen, in the user's state folder (XDG_STATE_HOME).
+QString defaultSeenPath();
+
 // The XDG autostart entry that starts the program at login.
 QString defaultAutostartEntryPath();
 

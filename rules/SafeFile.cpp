@@ -119,7 +119,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 } // namespace
 #endif
 
-Result write(const QString& path, const QByteArray& bytes)
+Result write(const QString& path, const QByteArray& bytes, Sync sync)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
@@ -157,7 +157,7 @@ Result write(const QString& path, const QByteArray& bytes)
     struct stat old { };
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (sync == Sync::OnlyWhole || ::fdatasync(fd) == 0);
     const QString error = lastErrorText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -170,9 +170,10 @@ Result write(const QString& path, const QByteArray& bytes)
         ::unlink(QFile::encodeName(temporary).constData());
         return failure(path, renameError);
     }
-    if (!syncFolder(folder))
+    if (sync == Sync::ToDisk && !syncFolder(folder))
         qCWarning(lcFiles) << "the folder of" << path << "was not synced:" << lastErrorText();
 #else
+    Q_UNUSED(sync);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, file.errorString());

@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLine::Kind>("kind");
         QTest::addColumn<ControlAction>("action");
-        QTest::addColumn<qint64>("pauseSeconds");
+        QTest::addColumn<qint64>("pauseSeconds"); // the days for --stats
         using K = CommandLine::Kind;
         const auto row = [](const char* name, QStringList args, K kind, ControlAction action = ControlAction::Status,
                              qint64 seconds = 0) { QTest::newRow(name) << args << kind << action << seconds; };
@@ -183,6 +183,14 @@ private slots:
         row("a stray word", {"--toggle", "now"}, K::BadUsage);
         row("unknown", {"--quit"}, K::BadUsage);
         row("minimized with a command", {"--minimized", "--start"}, K::BadUsage);
+        row("stats: two weeks", {"--stats"}, K::Stats, ControlAction::Status, 14);
+        row("stats of days as JSON", {"--stats", "--json", "--days", "3"}, K::Stats, ControlAction::Status, 3);
+        row("stats of a year", {"--stats", "--days=366"}, K::Stats, ControlAction::Status, 366);
+        row("stats of no day", {"--stats", "--days", "0"}, K::BadUsage);
+        row("stats past a year", {"--stats", "--days", "367"}, K::BadUsage);
+        row("stats of days in words", {"--stats", "--days", "week"}, K::BadUsage);
+        row("days without stats", {"--status", "--days", "3"}, K::BadUsage);
+        row("stats with a command", {"--stats", "--stop"}, K::BadUsage);
     }
     void commandLine()
     {
@@ -195,6 +203,10 @@ private slots:
         QVERIFY(line.helpText.startsWith(QStringLiteral("Usage: tavrinel-messenger")));
         if (kind == CommandLine::Kind::BadUsage)
             QVERIFY(!line.error.isEmpty());
+        if (kind == CommandLine::Kind::Stats) {
+            QCOMPARE(line.statsDays, pauseSeconds);
+            QCOMPARE(line.json, arguments.contains(QStringLiteral("--json")));
+        }
         if (kind == CommandLine::Kind::Command) {
             QCOMPARE(line.request.action, action);
             QCOMPARE(line.request.pauseSeconds, pauseSeconds);

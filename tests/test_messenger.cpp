@@ -3,8 +3,11 @@
 #include "ModalWatcher.h"
 #include "WindowFixture.h"
 #include "control/RemoteControl.h"
+#include "rules/SeenRecord.h"
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
+#include "windows/OptionsWindow.h"
+#include "windows/SeenChart.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -179,6 +182,44 @@ private slots:
         f.toggle(2);
         f.scheduler().dueTick();
         QVERIFY(f.bar().isVisible());
+    }
+
+    // Each flash on screen is counted once, in its file at once, and the options window's page
+    // says it; a flash held back by a pause is not counted.
+    void flashesSeenAreCounted()
+    {
+        WindowFixture f;
+        SeenRecord record(f.dir.filePath(QStringLiteral("state/seen.txt")), f.clock);
+        record.load();
+        f.messenger.setSeenRecord(&record);
+        f.messenger.startUp();
+        f.toggle(2);
+        for (int flash = 1; flash <= 2; ++flash) {
+            f.scheduler().dueTick();
+            QVERIFY(f.bar().isVisible() && !f.bar().text().isEmpty());
+            QTRY_COMPARE(record.counts().countOn(f.clock.date), flash);
+            f.scheduler().pacer().hideNow();
+        }
+        f.messenger.pause().pauseFor(60);
+        f.scheduler().dueTick();
+        QVERIFY(!f.bar().isVisible());
+        QTest::qWait(50);
+        QCOMPARE(record.counts().countOn(f.clock.date), 2);
+        const SeenCounts onDisk = SeenRecord::read(record.path());
+        QCOMPARE(onDisk.countOn(f.clock.date), 2);
+        QCOMPARE(onDisk.mostShown(f.clock.date, 1, 1).value(0).sentence, f.bar().text());
+
+        f.messenger.preferences().showWindow();
+        OptionsWindow* window = f.messenger.preferences().window();
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("seenTodayLabel"))->text(),
+            QStringLiteral("Seen today: 2 flashes"));
+        const auto* chart = window->findChild<SeenChart*>(QStringLiteral("seenChart"));
+        QCOMPARE(chart->days().size(), OptionsWindow::SeenDays);
+        QCOMPARE(chart->days().last().count, 2);
+        f.messenger.pause().resume();
+        f.scheduler().dueTick();
+        QTRY_COMPARE(chart->days().last().count, 3);
+        f.scheduler().pacer().hideNow();
     }
 
     void startCopiesTheTextOnlyAtStart()

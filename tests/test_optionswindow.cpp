@@ -4,9 +4,11 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "rules/Placement.h"
+#include "rules/SeenCounts.h"
 #include "windows/MessageBar.h"
 #include "windows/MessageBarGroup.h"
 #include "windows/OptionsWindow.h"
+#include "windows/SeenChart.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -287,6 +290,50 @@ private slots:
         QVERIFY(!f.window.isMinimized());
         QTest::keyClick(f.intervalList, Qt::Key_Escape);
         QTRY_VERIFY(f.window.isMinimized());
+    }
+
+    // The "Seen" page: today's count in words, a bar a day in proportion to its count (today's
+    // in the highlight), nothing drawn for a day without a flash, the most shown sentence first.
+    void seenPage()
+    {
+        OptionsWindow window;
+        SeenCounts counts;
+        const QDate today(2026, 12, 26);
+        for (int i = 0; i < 4; ++i)
+            counts.add(today, QStringLiteral("Calm"));
+        counts.add(today.addDays(-1), QStringLiteral("Bright"));
+        counts.add(today.addDays(-1), QStringLiteral("Bright"));
+        window.resize(600, 600);
+        window.show();
+        window.findChild<QTabWidget*>(QStringLiteral("optionsPages"))->setCurrentIndex(1);
+        window.showSeen(counts, today);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("seenTodayLabel"))->text(),
+            QStringLiteral("Seen today: 4 flashes"));
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("mostShownList"));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Calm"));
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("4"));
+        auto* chart = window.findChild<SeenChart*>(QStringLiteral("seenChart"));
+        QVERIFY(chart->accessibleDescription().endsWith(QStringLiteral(": 4")));
+        const QImage image = chart->grab().toImage();
+        const auto barHeight = [&image, chart](int slot, QColor color) {
+            const int x = static_cast<int>((slot + 0.5) * image.width() / chart->days().size());
+            int height = 0;
+            for (int y = 0; y < image.height(); ++y)
+                height += image.pixelColor(x, y) == color;
+            return height;
+        };
+        const QColor highlight = chart->barColor(true);
+        const QColor mid = chart->barColor(false);
+        QVERIFY(mid != chart->palette().color(QPalette::Window));
+        const int todays = barHeight(OptionsWindow::SeenDays - 1, highlight);
+        const int yesterdays = barHeight(OptionsWindow::SeenDays - 2, mid);
+        QVERIFY2(todays > 20 && std::abs(todays - 2 * yesterdays) <= 2,
+            qPrintable(QStringLiteral("%1 %2").arg(todays).arg(yesterdays)));
+        QCOMPARE(barHeight(0, mid), 0);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible(), false);
+        window.showSeen(counts, today, QStringLiteral("no space left on the device"));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible());
     }
 
     // Every control that takes the focus has a name for a screen reader, without stray blanks,

@@ -402,6 +402,44 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>Pause when I am away for:</source>
         <translation>Pausieren, wenn ich weg bin, nach:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Der letzte %n Tag:</numerusform>
+            <numerusform>Die letzten %n Tage:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Am häufigsten gezeigt in diesen Tagen:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Gesehen</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Heute gesehen: %n Einblendung</numerusform>
+            <numerusform>Heute gesehen: %n Einblendungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>etwas, das keine reguläre Datei ist, steht im Weg</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

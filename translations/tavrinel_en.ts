@@ -332,6 +332,20 @@ Click to start, double-click for the settings</source>
             <numerusform>%n sentences in the file</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>The last %n day:</numerusform>
+            <numerusform>The last %n days:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Seen today: %n flash</numerusform>
+            <numerusform>Seen today: %n flashes</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Not used: %1.</source>
         <translation type="unfinished"></translation>

@@ -402,6 +402,44 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>Pause when I am away for:</source>
         <translation>Pausar cuando me ausente durante:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Último %n día:</numerusform>
+            <numerusform>Últimos %n días:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Las más mostradas en estos días:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Vistos</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>No se guarda: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Hoy se ha visto %n destello</numerusform>
+            <numerusform>Hoy se han visto %n destellos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>algo que no es un archivo normal estorba</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

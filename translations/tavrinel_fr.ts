@@ -402,6 +402,44 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>Pause when I am away for:</source>
         <translation>Pause quand je suis absent depuis :</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Le %n dernier jour :</numerusform>
+            <numerusform>Les %n derniers jours :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Les plus montrées ces jours-ci :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Non conservé : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Aujourd'hui : %n apparition vue</numerusform>
+            <numerusform>Aujourd'hui : %n apparitions vues</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>quelque chose qui n&apos;est pas un fichier ordinaire est dans le chemin</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

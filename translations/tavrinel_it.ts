@@ -402,6 +402,44 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>Pause when I am away for:</source>
         <translation>Pausa quando sono via da:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>L'ultimo %n giorno:</numerusform>
+            <numerusform>Gli ultimi %n giorni:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Volte</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Le più mostrate in questi giorni:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Visti</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Non salvato: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Visto oggi: %n lampeggio</numerusform>
+            <numerusform>Visti oggi: %n lampeggi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>qualcosa che non è un file normale è d&apos;intralcio</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,42 @@ Click to start, double-click for the settings</source>
         <source>Pause when I am away for:</source>
         <translation>離席時に一時停止するまで:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>過去 %n 日間:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>文</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>この期間によく表示された文:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>表示の記録</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>保存されていません: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>今日の表示: %n 回</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -477,6 +513,13 @@ Click to start, double-click for the settings</source>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>通常のファイルではないものが邪魔をしています</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

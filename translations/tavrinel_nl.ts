@@ -402,6 +402,44 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>Pause when I am away for:</source>
         <translation>Pauzeren als ik weg ben na:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>De laatste %n dag:</numerusform>
+            <numerusform>De laatste %n dagen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Keer</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Zin</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Het vaakst getoond in deze dagen:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Gezien</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Niet bewaard: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Vandaag gezien: %n flits</numerusform>
+            <numerusform>Vandaag gezien: %n flitsen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>iets dat geen gewoon bestand is staat in de weg</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,46 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>Pause when I am away for:</source>
         <translation>Wstrzymaj, gdy mnie nie ma od:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Ostatni %n dzień:</numerusform>
+            <numerusform>Ostatnie %n dni:</numerusform>
+            <numerusform>Ostatnie %n dni:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Razy</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Zdanie</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Najczęściej wyświetlane w tych dniach:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Wyświetlone</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Nie zapisano: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Dziś wyświetlono: %n raz</numerusform>
+            <numerusform>Dziś wyświetlono: %n razy</numerusform>
+            <numerusform>Dziś wyświetlono: %n razy</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -479,6 +519,13 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>przeszkadza coś, co nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,44 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>Pause when I am away for:</source>
         <translation>Pausar quando eu estiver ausente por:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Último %n dia:</numerusform>
+            <numerusform>Últimos %n dias:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>As mais exibidas nesses dias:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Vistas</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Não guardado: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Vista hoje: %n exibição</numerusform>
+            <numerusform>Vistas hoje: %n exibições</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -478,6 +516,13 @@ Clique para iniciar, clique duplo para as configurações</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>algo que não é um arquivo comum está no caminho</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

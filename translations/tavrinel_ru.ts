@@ -403,6 +403,46 @@ Click to start, double-click for the settings</source>
         <source>Pause when I am away for:</source>
         <translation>Пауза, когда меня нет дольше:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Последний %n день:</numerusform>
+            <numerusform>Последние %n дня:</numerusform>
+            <numerusform>Последние %n дней:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Раз</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Фраза</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Чаще всего в эти дни:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Показано</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Не сохраняется: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Сегодня показано: %n раз</numerusform>
+            <numerusform>Сегодня показано: %n раза</numerusform>
+            <numerusform>Сегодня показано: %n раз</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -479,6 +519,13 @@ Click to start, double-click for the settings</source>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>мешает что-то, что не является обычным файлом</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,42 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>Pause when I am away for:</source>
         <translation>Şu süre yokken duraklat:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Son %n gün:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Kez</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Cümle</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Bu günlerde en çok gösterilenler:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Görülenler</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Saklanmıyor: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Bugün görülen: %n gösterim</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -477,6 +513,13 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>normal dosya olmayan bir şey engel oluyor</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

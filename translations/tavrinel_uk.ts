@@ -403,6 +403,46 @@ Click to start, double-click for the settings</source>
         <source>Pause when I am away for:</source>
         <translation>Пауза, коли мене немає довше:</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>Останній %n день:</numerusform>
+            <numerusform>Останні %n дні:</numerusform>
+            <numerusform>Останні %n днів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Разів</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Речення</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>Найчастіше в ці дні:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Показано</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>Не зберігається: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>Сьогодні показано: %n раз</numerusform>
+            <numerusform>Сьогодні показано: %n рази</numerusform>
+            <numerusform>Сьогодні показано: %n разів</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -479,6 +519,13 @@ Click to start, double-click for the settings</source>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>заважає щось, що не є звичайним файлом</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,42 @@ Click to start, double-click for the settings</source>
         <source>Pause when I am away for:</source>
         <translation>离开多久后暂停：</translation>
     </message>
+    <message numerus="yes">
+        <source>The last %n day(s):</source>
+        <translation>
+            <numerusform>最近 %n 天：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>句子</translation>
+    </message>
+    <message>
+        <source>Most shown in these days:</source>
+        <translation>这些天显示最多的句子：</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>已显示</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>未保存：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen today: %n flash(es)</source>
+        <translation>
+            <numerusform>今天已显示 %n 次</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
@@ -477,6 +513,13 @@ Click to start, double-click for the settings</source>
     <message>
         <source>something that is not a regular file is in the way</source>
         <translation>有不是普通文件的东西挡在那里</translation>
+    </message>
+</context>
+<context>
+    <name>SeenChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "rules/Logging.h"
 #include "rules/RandomSource.h"
 #include "rules/ScheduleRules.h"
+#include "rules/SeenRecord.h"
 #include "rules/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,21 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     // The scheduler sleeps through due ticks that can do nothing; these change what they can do.
     connect(&m_window, &SettingsWindow::keepMinimizedChanged, &m_scheduler, &Scheduler::replan);
     connect(&m_pause, &PauseState::changed, &m_scheduler, &Scheduler::replan);
+    connect(&m_scheduler.pacer(), &FlashPacer::shownOnScreen, this, [this] {
+        if (m_seen)
+            m_seen->count(m_bar->lastShownText());
+    });
+    // Written once the bar is gone: nothing on the way of the flash itself.
+    connect(&m_scheduler.pacer(), &FlashPacer::hidden, this, [this] {
+        if (m_seen)
+            m_seen->save();
+    });
+}
+
+void Messenger::setSeenRecord(SeenRecord* record)
+{
+    m_seen = record;
+    m_preferences.setSeenRecord(record);
 }
 
 void Messenger::releaseDisplayPath()

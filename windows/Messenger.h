@@ -24,6 +24,7 @@ class MessageBarGroup;
 class RandomSource;
 class RefreshClock;
 class ScreenGuard;
+class SeenRecord;
 class SettingsWindow;
 struct ChoiceTables;
 
@@ -85,6 +86,8 @@ public:
     // Where a flash must not show (a locked screen, a full-screen window); null: nowhere known.
     void setScreenGuard(ScreenGuard* guard) { m_guard.setScreenGuard(guard); }
     void setDoNotDisturb(std::function<bool()> isOn) { m_guard.setDoNotDisturb(std::move(isOn)); }
+    // Where each flash seen is counted; null: nowhere.
+    void setSeenRecord(SeenRecord* record);
     // Made by the first start or stop; null before.
     Badge* badge() const { return m_badge.get(); }
 
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<Badge> m_badge;
     std::unique_ptr<LayerBadge> m_layerBadge;
     std::unique_ptr<QMenu> m_badgeMenu;
+    SeenRecord* m_seen = nullptr;
     bool m_running = false;
     // Once shown, the badge stays, whatever path shows it.
     bool m_badgeSeen = false;

@@ -3,6 +3,8 @@
 #include "OptionsWindow.h"
 
 #include "Accessibility.h"
+#include "SeenChart.h"
+#include "rules/SeenCounts.h"
 #include "rules/SentenceList.h"
 
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStringDecoder>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,17 +141,52 @@ OptionsWindow::OptionsWindow()
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
+    auto* optionsPage = new QWidget;
+    auto* optionsLayout = new QVBoxLayout(optionsPage);
+    optionsLayout->addWidget(sentences, 1);
+    optionsLayout->addWidget(days);
+    optionsLayout->addLayout(form);
+
+    auto* seenPage = new QWidget;
+    m_seenTodayLabel = named<QLabel>("seenTodayLabel");
+    m_seenChart = new SeenChart;
+    auto* chartLabel = new QLabel(tr("The last %n day(s):", nullptr, SeenDays));
+    chartLabel->setBuddy(m_seenChart);
+    m_seenChart->setAccessibleName(chartLabel->text());
+    m_mostShownList = named<QTreeWidget>("mostShownList");
+    m_mostShownList->setHeaderLabels({tr("Times"), tr("Sentence")});
+    m_mostShownList->setRootIsDecorated(false);
+    m_mostShownList->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* mostLabel = new QLabel(tr("Most shown in these days:"));
+    mostLabel->setBuddy(m_mostShownList);
+    m_mostShownList->setAccessibleName(mostLabel->text());
+    auto* seenLayout = new QVBoxLayout(seenPage);
+    seenLayout->addWidget(m_seenTodayLabel);
+    seenLayout->addWidget(chartLabel);
+    seenLayout->addWidget(m_seenChart, 1);
+    seenLayout->addWidget(mostLabel);
+    seenLayout->addWidget(m_mostShownList, 1);
+    m_seenProblemLabel = named<QLabel>("seenProblemLabel");
+    m_seenProblemLabel->setWordWrap(true);
+    seenLayout->addWidget(m_seenProblemLabel);
+    showSeen(SeenCounts(), QDate::currentDate());
+
+    m_pages = named<QTabWidget>("optionsPages");
+    // Its tab bar takes the focus, and is what a screen reader reads.
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    m_pages->addTab(optionsPage, tr("Options"));
+    m_pages->addTab(seenPage, tr("Seen"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sentences, 1);
-    layout->addWidget(days);
-    layout->addLayout(form);
+    layout->addWidget(m_pages, 1);
     layout->addWidget(buttons);
     resize(460, 520);
     // The buttons at the bottom in the order they are seen, after everything above them (they were
     // made after the window's other controls were chained, and Tab went from Pause to the top).
     QWidget* help = buttons->button(QDialogButtonBox::Help);
     QWidget* close = buttons->button(QDialogButtonBox::Close);
-    setTabOrder(m_startAtLoginBox, help);
+    setTabOrder(m_startAtLoginBox, m_seenChart);
+    setTabOrder(m_seenChart, m_mostShownList);
+    setTabOrder(m_mostShownList, help);
     setTabOrder(help, m_pauseButton);
     setTabOrder(m_pauseButton, close);
 
@@ -190,6 +229,21 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
     const bool fromList = options.sentenceSource == SentenceSource::List;
     m_orderList->setEnabled(fromList);
     m_showing = false;
+}
+
+void OptionsWindow::showSeen(const SeenCounts& counts, const QDate& today, const QString& problem)
+{
+    m_seenProblemLabel->setText(problem.isEmpty() ? QString() : tr("Not kept: %1.").arg(problem));
+    m_seenProblemLabel->setVisible(!problem.isEmpty());
+    const int todays = counts.countOn(today);
+    m_seenTodayLabel->setText(tr("Seen today: %n flash(es)", nullptr, todays));
+    m_seenChart->setDays(counts.lastDays(today, SeenDays));
+    m_mostShownList->clear();
+    for (const SeenCounts::SentenceCount& sentence : counts.mostShown(today, SeenDays, 10)) {
+        auto* item = new QTreeWidgetItem(m_mostShownList, {QLocale().toString(sentence.count), sentence.sentence});
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_mostShownList->resizeColumnToContents(0);
 }
 
 void OptionsWindow::showListState(const SentenceList& list)

@@ -16,6 +16,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class SeenChart;
+class SeenCounts;
+class QDate;
 struct SentenceList;
 
 // The options beyond the settings window: where sentences come from, the days, the screens and
@@ -33,6 +38,10 @@ public:
     void loadList(const QByteArray& bytes);
     void showSaveProblem(const QString& text);
     void showStartAtLogin(bool on);
+    // The "Seen" page: today's count, the last days, the most shown sentences.
+    // problem: why the count is not kept in its file; empty while it is.
+    void showSeen(const SeenCounts& counts, const QDate& today, const QString& problem = {});
+    static constexpr int SeenDays = 14;
     // A Pause button whose menu holds these.
     void addPauseActions(const QList<QAction*>& actions);
 
@@ -66,4 +75,9 @@ private:
     QCheckBox* m_pauseDoNotDisturbBox = nullptr;
     QCheckBox* m_startAtLoginBox;
     QPushButton* m_pauseButton;
+    QTabWidget* m_pages = nullptr;
+    QLabel* m_seenTodayLabel = nullptr;
+    QLabel* m_seenProblemLabel = nullptr;
+    SeenChart* m_seenChart = nullptr;
+    QTreeWidget* m_mostShownList = nullptr;
 };

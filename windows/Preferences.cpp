@@ -4,9 +4,11 @@
 
 #include "OptionsWindow.h"
 #include "rules/Autostart.h"
+#include "rules/Clock.h"
 #include "rules/Logging.h"
 #include "rules/OptionsFile.h"
 #include "rules/SafeFile.h"
+#include "rules/SeenRecord.h"
 #include "rules/SentenceFeed.h"
 
 #include <QDesktopServices>
@@ -85,6 +87,11 @@ void Preferences::showHelp()
                     "terminal, or see \"Options\" in /usr/share/doc/tavrinel-messenger/README.md."));
 }
 
+void Preferences::setSeenRecord(const SeenRecord* record)
+{
+    m_seen = record;
+}
+
 void Preferences::showWindow()
 {
     if (!m_window) {
@@ -107,10 +114,19 @@ void Preferences::showWindow()
         connect(window, &OptionsWindow::helpRequested, this, &Preferences::showHelp);
         showState();
         window->showStartAtLogin(startsAtLogin());
+        if (m_seen) {
+            const auto showSeen = [this, window] {
+                window->showSeen(m_seen->counts(), m_seen->clock().today(), m_seen->problemText());
+            };
+            connect(m_seen, &SeenRecord::changed, window, showSeen);
+        }
         QByteArray bytes;
         if (SafeFile::read(m_feed.path(), SentenceList::MaxFileBytes, bytes).ok)
             window->loadList(bytes);
     }
+    // Today may have become another day since it was last shown.
+    if (m_seen)
+        m_window->showSeen(m_seen->counts(), m_seen->clock().today(), m_seen->problemText());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

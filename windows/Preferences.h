@@ -8,6 +8,7 @@
 #include <memory>
 
 class OptionsWindow;
+class SeenRecord;
 class QAction;
 class SentenceFeed;
 
@@ -34,6 +35,9 @@ public:
     // The pauses, offered in the options window too, so that the keyboard reaches them.
     void setPauseActions(const QList<QAction*>& actions) { m_pauseActions = actions; }
 
+    // The flashes seen, shown on the options window's "Seen" page.
+    void setSeenRecord(const SeenRecord* record);
+
     // Opens the options window and brings it to the front.
     void showWindow();
     OptionsWindow* window() const { return m_window.get(); }
@@ -52,5 +56,6 @@ private:
     QString m_autostartPath;
     QList<QAction*> m_pauseActions;
     Options m_options;
+    const SeenRecord* m_seen = nullptr;
     std::unique_ptr<OptionsWindow> m_window;
 };

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SeenCounts.h"
+
+#include <QHash>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A sentence as a line of the file: one line, nothing that would end it early.
+QString asLine(const QString& sentence)
+{
+    QString line = sentence.left(SeenCounts::MaxSentenceChars);
+    for (QChar& c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
+int saturatedAdd(int a, int b)
+{
+    return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b;
+}
+
+} // namespace
+
+void SeenCounts::add(const QDate& day, const QString& sentence)
+{
+    if (!day.isValid())
+        return;
+    Day& counts = m_days[day];
+    counts.total = saturatedAdd(counts.total, 1);
+    int& count = counts.sentences[asLine(sentence)];
+    count = saturatedAdd(count, 1);
+    trim();
+}
+
+int SeenCounts::countOn(const QDate& day) const
+{
+    const auto found = m_days.find(day);
+    return found == m_days.end() ? 0 : found->second.total;
+}
+
+QList<SeenCounts::DayCount> SeenCounts::lastDays(const QDate& last, int days) const
+{
+    QList<DayCount> result;
+    for (int back = std::clamp(days, 1, KeptDays) - 1; back >= 0; --back) {
+        const QDate day = last.addDays(-back);
+        result.append({day, countOn(day)});
+    }
+    return result;
+}
+
+QList<SeenCounts::SentenceCount> SeenCounts::mostShown(const QDate& last, int days, int most) const
+{
+    QHash<QString, int> totals;
+    for (auto it = m_days.lower_bound(last.addDays(1 - std::clamp(days, 1, KeptDays)));
+         it != m_days.end() && it->first <= last; ++it) {
+        for (const auto& [sentence, count] : it->second.sentences)
+            totals[sentence] = saturatedAdd(totals.value(sentence), count);
+    }
+    QList<SentenceCount> result;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        result.append({it.key(), it.value()});
+    std::sort(result.begin(), result.end(), [](const SentenceCount& a, const SentenceCount& b) {
+        return a.count != b.count ? a.count > b.count : a.sentence < b.sentence;
+    });
+    if (most >= 0 && result.size() > most)
+        result.resize(most);
+    return result;
+}
+
+void SeenCounts::trim()
+{
+    if (m_days.empty())
+        return;
+    // Counted back from the newest day, whatever the clock says now: a clock set wrong once must
+    // not empty the file.
+    const QDate newest = m_days.rbegin()->first;
+    m_days.erase(m_days.begin(), m_days.lower_bound(newest.addDays(1 - KeptDays)));
+    const QDate sentencesFrom = newest.addDays(1 - SentenceDays);
+    for (auto& [day, counts] : m_days) {
+        if (day < sentencesFrom) {
+            counts.sentences.clear();
+            continue;
+        }
+        while (counts.sentences.size() > static_cast<std::size_t>(SentencesPerDay)) {
+            // The least shown goes; a new one always gets its place.
+            auto least = counts.sentences.begin();
+            for (auto it = counts.sentences.begin(); it != counts.sentences.end(); ++it) {
+                if (it->second <= least->second)
+                    least = it;
+            }
+            counts.sentences.erase(least);
+        }
+    }
+}
+
+SeenCounts SeenCounts::fromText(const QByteArray& text, int* unread)
+{
+    SeenCounts result;
+    int passedOver = 0;
+    Day* current = nullptr;
+    const auto number = [](QStringView digits, int* value) {
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (!ok || n < 0 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return false;
+        *value = n;
+        return true;
+    };
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        const QStringView first = QStringView(line).left(blank);
+        const QStringView rest = blank < 0 ? QStringView() : QStringView(line).mid(blank + 1);
+        int count = 0;
+        if (first == u"day") {
+            const qsizetype second = rest.indexOf(QLatin1Char(' '));
+            const QDate day = QDate::fromString(rest.left(second).toString(), Qt::ISODate);
+            current = nullptr;
+            if (second < 0 || !day.isValid() || !number(rest.mid(second + 1), &count)) {
+                ++passedOver;
+                continue;
+            }
+            current = &result.m_days[day];
+            current->total = saturatedAdd(current->total, count);
+        } else if (current && blank > 0 && number(first, &count) && !rest.isEmpty()) {
+            int& kept = current->sentences[asLine(rest.toString())];
+            kept = saturatedAdd(kept, count);
+        } else {
+            ++passedOver;
+        }
+    }
+    // A day's sentences never count more than the day itself.
+    for (auto& [day, counts] : result.m_days) {
+        for (const auto& [sentence, count] : counts.sentences)
+            counts.total = std::max(counts.total, count);
+    }
+    result.trim();
+    if (unread)
+        *unread = passedOver;
+    return result;
+}
+
+QByteArray SeenCounts::toText() const
+{
+    QByteArray text("# Tavrinel Messenger: the flashes seen, a day at a time, and that day's sentences\n");
+    for (const auto& [day, counts] : m_days) {
+        text += "day " + day.toString(Qt::ISODate).toLatin1() + ' ' + QByteArray::number(counts.total) + '\n';
+        for (const auto& [sentence, count] : counts.sentences)
+            text += QByteArray::number(count) + ' ' + sentence.toUtf8() + '\n';
+    }
+    return text;
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <map>
+#include <vector>
+
+// How many flashes were seen, per day and per sentence. Kept small whatever the schedule: a year
+// of days, and the sentences of the last month only, the most shown of each day.
+class SeenCounts {
+public:
+    static constexpr int KeptDays = 366;
+    static constexpr int SentenceDays = 31;
+    static constexpr int SentencesPerDay = 20;
+    // Longer sentences are kept by their beginning.
+    static constexpr int MaxSentenceChars = 500;
+
+    struct DayCount {
+        QDate day;
+        int count = 0;
+    };
+    struct SentenceCount {
+        QString sentence;
+        int count = 0;
+    };
+
+    void add(const QDate& day, const QString& sentence);
+    int countOn(const QDate& day) const;
+    // Every day from `days` days before `last` to `last`, oldest first, those without a flash at 0.
+    QList<DayCount> lastDays(const QDate& last, int days) const;
+    // The most shown over the same days (as far as sentences are kept), most first, at most `most`.
+    QList<SentenceCount> mostShown(const QDate& last, int days, int most) const;
+    bool isEmpty() const { return m_days.empty(); }
+
+    // The file's text: "day DATE COUNT" lines, each followed by "COUNT SENTENCE" lines for that
+    // day's sentences. Lines that cannot be read are passed over; `unread` counts them.
+    static SeenCounts fromText(const QByteArray& text, int* unread = nullptr);
+    QByteArray toText() const;
+
+private:
+    struct Day {
+        int total = 0;
+        std::map<QString, int> sentences;
+    };
+    void trim();
+
+    std::map<QDate, Day> m_days;
+};

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SeenRecord.h"
+
+#include "Clock.h"
+#include "Logging.h"
+#include "SafeFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+SeenRecord::SeenRecord(QString path, const Clock& clock)
+    : m_path(std::move(path))
+    , m_clock(clock)
+{ }
+
+SeenCounts SeenRecord::read(const QString& path, QString* problem)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {};
+    QByteArray bytes;
+    if (const Result result = SafeFile::read(path, MaxFileBytes, bytes); !result.ok) {
+        if (problem)
+            *problem = result.error;
+        return {};
+    }
+    int unread = 0;
+    SeenCounts counts = SeenCounts::fromText(bytes, &unread);
+    if (unread > 0)
+        qCWarning(lcFiles) << unread << "lines of" << path << "could not be read and were left out";
+    return counts;
+}
+
+void SeenRecord::load()
+{
+    QString why;
+    m_counts = read(m_path, &why);
+    // A file there that cannot be read is left as it is: counted in memory only, and said.
+    m_keptAside = !why.isEmpty();
+    if (m_keptAside) {
+        qCWarning(lcFiles) << "the count of flashes seen cannot be read, nor is it written:" << why;
+        m_problem = why;
+        emit problem(why);
+    }
+    SafeFile::removeLeftovers({m_path});
+    emit changed();
+}
+
+void SeenRecord::count(const QString& sentence)
+{
+    m_counts.add(m_clock.today(), sentence);
+    m_unsaved = !m_keptAside;
+    emit changed();
+}
+
+void SeenRecord::save()
+{
+    if (!m_unsaved)
+        return;
+    m_unsaved = false;
+    // Every few seconds at the most: whole, not synced each time.
+    const Result written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Sync::OnlyWhole);
+    const QString why = written.ok ? QString() : written.error;
+    if (why != m_problem) {
+        m_problem = why;
+        emit changed();
+    }
+    if (written.ok) {
+        m_toldOfWrite = false;
+        return;
+    }
+    if (!m_toldOfWrite) {
+        m_toldOfWrite = true;
+        qCWarning(lcFiles) << "the count of flashes seen was not saved:" << written.error;
+        emit problem(written.error);
+    }
+}

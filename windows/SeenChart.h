@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/SeenCounts.h"
+
+#include <QWidget>
+
+// The flashes seen on each of the last days, a bar a day, today's at the right; the numbers go to
+// a screen reader as the description.
+class SeenChart final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SeenChart(QWidget* parent = nullptr);
+
+    void setDays(const QList<SeenCounts::DayCount>& days);
+    const QList<SeenCounts::DayCount>& days() const { return m_days; }
+    QSize sizeHint() const override;
+    // Today's bar in the highlight, the days before in a paler shade of it.
+    QColor barColor(bool today) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<SeenCounts::DayCount> m_days;
+};
