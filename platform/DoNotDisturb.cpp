@@ -13,6 +13,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -107,6 +112,15 @@ void DoNotDisturb::readBanners()
     // The tool says the value at once, then every change: "show-banners: false".
     m_monitor = new QProcess(this);
     m_monitor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef __linux__
+    // Ends with the program, however the program ends: a kill -9 left it watching for ever.
+    const pid_t parent = ::getpid();
+    m_monitor->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(0);
+    });
+#endif
     connect(m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
         while (m_monitor->canReadLine()) {
             const QByteArray line = m_monitor->readLine().trimmed();

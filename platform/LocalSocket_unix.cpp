@@ -55,8 +55,9 @@ bool peerIsThisUser(int fd)
 
 class UnixPeer final : public Peer {
 public:
-    explicit UnixPeer(int fd)
-        : m_fd(fd)
+    UnixPeer(int fd, QObject* parent)
+        : Peer(parent)
+        , m_fd(fd)
         , m_readable(fd, QSocketNotifier::Read)
         , m_writable(fd, QSocketNotifier::Write)
     {
@@ -84,9 +85,19 @@ public:
 
     bool isThisUser() const override { return peerIsThisUser(m_fd); }
 
-    // Whether closing it now loses nothing: it has said nothing yet (its client asks again), or
-    // its answer has gone out. One in the middle of a request is never closed by the server.
-    bool mayBeClosed() const { return !m_spoken || (m_closing && m_out.isEmpty()); }
+    // Whether closing it now loses nothing: it has said nothing yet, not even unread (its client
+    // asks again), or its answer has gone out. One in the middle of a request is never closed by
+    // the server.
+    bool mayBeClosed() const
+    {
+        if (m_closing)
+            return m_out.isEmpty();
+        if (m_spoken || m_fd < 0)
+            return false;
+        char first = 0;
+        const ssize_t n = ::recv(m_fd, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        return n == 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
 
 private:
     void readIn()
@@ -192,7 +203,8 @@ private:
             }
             const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (peer >= 0) {
-                auto* unixPeer = new UnixPeer(peer);
+                // Its server's, so that none outlives it.
+                auto* unixPeer = new UnixPeer(peer, this);
                 m_peers.push_back({unixPeer, m_round});
                 emit connected(unixPeer);
                 continue;

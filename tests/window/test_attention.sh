@@ -5,7 +5,8 @@
 # flashes stop while a notifications server says it is inhibited and while GNOME's show-banners is
 # off (its keyfile back end), and come back after each; with "pause when I am away" set to a
 # minute, once no key or pointer input has come for that long the flashes stop ("idle"), and the
-# first due tick after the pointer moves flashes again. Every flash counted from outside.
+# first due tick after the pointer moves flashes again. Every flash counted from outside, and
+# against the count of the flashes seen that the program keeps.
 # Usage: test_attention.sh PROGRAM MAPWATCH (under dbus-run-session)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -22,6 +23,14 @@ printf '"Seen when you are here"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\
 printf '[pause]\nidle-minutes=1\ndo-not-disturb=true\n' >"$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 gsettings set org.gnome.desktop.notifications show-banners true
 interval=3.64
+# A messenger that --start launched is none of the test's own processes: ended here too.
+end_launched() {
+    local pid
+    pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null) || return 0
+    kill "$pid" 2>/dev/null || true
+    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the messenger did not end"
+}
+trap 'end_launched; end_processes' EXIT
 
 mkfifo "$work/server.in"
 /usr/bin/python3 "$(dirname "$0")/notifications.py" <"$work/server.in" >"$work/server.log" 2>&1 & TEST_PIDS+=($!)
@@ -67,4 +76,37 @@ quiet_for 2 || fail "flashes while the user was away"
 xdotool mousemove 20 20
 flashes_again || fail "no flash after the pointer moved"
 reason_is null || fail "still paused after input: $("$program" --status --json)"
+
+# What was seen: every flash the watcher saw mapped and drawn is counted once, and none of those
+# the pauses above held back; --stats reads the count from its file, whether a messenger runs or
+# not. (Two days, in case the test crosses midnight.)
+drawn_flashes() { awk '/^map /{ shown = 1 } /^drawn /{ if (shown) { n++; shown = 0 } } END { print n + 0 }' "$work/map.log"; }
+all_hidden() { [ "$(grep -c '^unmap ' "$work/map.log")" -ge "$(flashes)" ]; }
+stats_total() { "$program" --stats --json --days 2 | python3 -c 'import json, sys; print(sum(d["count"] for d in json.load(sys.stdin)["days"]))'; }
+"$program" --stop >/dev/null
+wait_for 10 all_hidden || fail "the bar was left on screen"
+seen=$(drawn_flashes)
+[ "$seen" -ge 5 ] || fail "only $seen flashes seen: $(cat "$work/map.log")"
+[ "$(stats_total)" = "$seen" ] || fail "$seen flashes seen, counted: $("$program" --stats --json --days 2)"
+"$program" --stats --json | python3 -c '
+import json, sys
+most = json.load(sys.stdin)["mostShown"]
+assert most and most[0]["sentence"] == "Seen when you are here" and most[0]["count"] == int(sys.argv[1]), most' "$seen" \
+    || fail "the most shown sentence: $("$program" --stats --json)"
+"$program" --stats | grep -q '^today: ' || fail "--stats: $("$program" --stats)"
+[ -s "$XDG_STATE_HOME/tavrinel-messenger/seen.txt" ] || fail "no count in the state folder"
+
+# Killed outright: at most the flash it was showing is lost, and the next run counts on.
+"$program" --start >/dev/null
+wait_for 20 lines_at_least "$work/map.log" '^unmap ' $((seen + 2)) || fail "no flashes after the start again"
+kill -9 "$program_pid"
+wait_for 10 eval '! kill -0 "$program_pid" 2>/dev/null' || fail "the program outlived kill -9"
+seen=$(drawn_flashes)
+counted=$(stats_total)
+[ "$counted" -ge $((seen - 1)) ] && [ "$counted" -le "$seen" ] || fail "$seen flashes seen, $counted counted after kill -9"
+"$program" --start >/dev/null
+wait_for 20 lines_at_least "$work/map.log" '^unmap ' $((seen + 1)) || fail "no flash from the next run"
+"$program" --stop >/dev/null
+wait_for 10 all_hidden || fail "the bar was left on screen"
+[ "$(stats_total)" = $((counted + $(drawn_flashes) - seen)) ] || fail "the next run counted $(stats_total) in all, $counted before"
 echo "attention test passed"

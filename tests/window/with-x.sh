@@ -49,6 +49,8 @@ unset WAYLAND_DISPLAY
 # A runtime folder of its own, so that programs of tests running side by side never meet.
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The count of the flashes seen, too, stays with the run.
+export XDG_STATE_HOME="$workdir/state"
 
 # KWin composites with OpenGL (Mesa's software renderer here), not leaving it to its own checks.
 # The bus ends with the test (dbus-run-session, ended from outside, would leave its bus behind).
