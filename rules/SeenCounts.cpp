@@ -129,7 +129,7 @@ SeenCounts SeenCounts::fromText(const QByteArray& text, int* unread)
             }
             current = &result.m_days[day];
             current->total = saturatedAdd(current->total, count);
-        } else if (current && blank > 0 && number(first, &count) && !rest.isEmpty()) {
+        } else if (current && blank > 0 && number(first, &count)) {
             int& kept = current->sentences[asLine(rest.toString())];
             kept = saturatedAdd(kept, count);
         } else {

@@ -15,7 +15,15 @@ _tavrinel_messenger()
             COMPREPLY=($(compgen -W '--json' -- "$cur"))
             return
             ;;
+        --stats)
+            COMPREPLY=($(compgen -W '--json --days' -- "$cur"))
+            return
+            ;;
+        --days)
+            COMPREPLY=($(compgen -W '7 14 30 366' -- "$cur"))
+            return
+            ;;
     esac
-    COMPREPLY=($(compgen -W '--help --version --minimized --start --stop --toggle --pause --resume --status' -- "$cur"))
+    COMPREPLY=($(compgen -W '--help --version --minimized --start --stop --toggle --pause --resume --status --stats' -- "$cur"))
 }
 complete -F _tavrinel_messenger tavrinel-messenger

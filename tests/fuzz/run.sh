@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer and runs each for its share of the time: the
-# settings, options and sentences files, and the control channel's lines and durations.
+# settings, options and sentences files, the control channel's lines and durations, and the count of
+# the flashes seen.
 # Usage: tests/fuzz/run.sh [SECONDS]   (default 60, shared among the targets)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-targets=(settings_reader:settings options_reader:options sentences_reader:sentences control_lines:control)
+targets=(settings_reader:settings options_reader:options sentences_reader:sentences control_lines:control seen_reader:seen)
 each=$((seconds / ${#targets[@]}))
 [ "$each" -ge 1 ] || each=1
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINEL_FUZZ=ON \

@@ -86,6 +86,10 @@ call Toggle >/dev/null
 property_is Running '(<true>,)' || fail "not running after the second Toggle"
 call Stop >/dev/null
 property_is Running '(<false>,)' || fail "running after Stop"
+# The count of the flashes seen, as --stats --json gives it; days outside 1 to 366 refused.
+call Stats 7 | grep -q '"today":' || fail "Stats: $(call Stats 7)"
+[ "$(call Stats 7 | grep -o '"date"' | wc -l)" = 7 ] || fail "Stats 7 gave other days: $(call Stats 7)"
+fails_with org.freedesktop.DBus.Error.InvalidArgs Stats 0
 # The command line says the same.
 [ "$("$program" --status)" = stopped ] || fail "the command line disagrees with the bus"
 pid=$(head -n1 "${XDG_RUNTIME_DIR:-/tmp}/tavrinel-messenger.lock" 2>/dev/null || pgrep -n -f "$program")
