@@ -109,6 +109,14 @@ end_processes() {
 }
 trap end_processes EXIT
 
+# The messenger started by a command is not a child of this script: end it by the pid in its lock.
+end_messenger() {
+    local pid
+    pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null) || return 0
+    kill "$pid" 2>/dev/null || true
+    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the messenger did not end"
+}
+
 test_geometry() {
     [ "$(geometry_of "$1")" = "$2" ]
 }

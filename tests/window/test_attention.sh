@@ -23,14 +23,7 @@ printf '"Seen when you are here"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\
 printf '[pause]\nidle-minutes=1\ndo-not-disturb=true\n' >"$XDG_CONFIG_HOME/tavrinel-messenger.conf"
 gsettings set org.gnome.desktop.notifications show-banners true
 interval=3.64
-# A messenger that --start launched is none of the test's own processes: ended here too.
-end_launched() {
-    local pid
-    pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null) || return 0
-    kill "$pid" 2>/dev/null || true
-    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the messenger did not end"
-}
-trap 'end_launched; end_processes' EXIT
+trap 'end_messenger; end_processes' EXIT
 
 mkfifo "$work/server.in"
 /usr/bin/python3 "$(dirname "$0")/notifications.py" <"$work/server.in" >"$work/server.log" 2>&1 & TEST_PIDS+=($!)

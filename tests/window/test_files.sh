@@ -19,12 +19,6 @@ root=false
 [ "$(id -u)" = 0 ] && root=true
 
 status_of() { local s=0; "$program" "$@" >"$work/out" 2>"$work/err" || s=$?; echo "$s"; }
-end_messenger() {
-    local pid
-    pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null) || return 0
-    kill "$pid" 2>/dev/null || true
-    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the messenger did not end"
-}
 other=tavrinel-other
 cleanup() {
     end_messenger || true
