@@ -19,7 +19,7 @@ run_one() { # NAME BUILD INTERVAL-INDEX PAUSE(yes|no) AFTER-THE-FIRST-FLASH(yes|
     local name=$1 build=$2 interval=$3 pause=$4 first=$5
     cat >"$work/$name.sh" <<EOS
 set -euo pipefail
-export XDG_CONFIG_HOME="$work/$name/config" XDG_RUNTIME_DIR="$work/$name/runtime"
+export XDG_CONFIG_HOME="$work/$name/config" XDG_RUNTIME_DIR="$work/$name/runtime" XDG_STATE_HOME="$work/$name/state"
 mkdir -p "\$XDG_CONFIG_HOME" && mkdir -m 0700 "\$XDG_RUNTIME_DIR"
 printf '"Asleep between flashes"\r\n$interval\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' \
     >"\$XDG_CONFIG_HOME/tavrinel.txt"

@@ -111,7 +111,13 @@ SeenCounts SeenCounts::fromText(const QByteArray& text, int* unread)
         *value = n;
         return true;
     };
-    for (const QByteArray& raw : text.split('\n')) {
+    QList<QByteArray> lines = text.split('\n');
+    // A last line without its line end was cut short (a write the power cut): not read.
+    if (!lines.last().isEmpty()) {
+        ++passedOver;
+    }
+    lines.removeLast();
+    for (const QByteArray& raw : std::as_const(lines)) {
         const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -129,6 +135,16 @@ SeenCounts SeenCounts::fromText(const QByteArray& text, int* unread)
             }
             current = &result.m_days[day];
             current->total = saturatedAdd(current->total, count);
+        } else if (first == u"seen") {
+            // One flash, as appended after it: "seen DATE SENTENCE".
+            current = nullptr;
+            const qsizetype second = rest.indexOf(QLatin1Char(' '));
+            const QDate day = QDate::fromString(rest.left(second < 0 ? rest.size() : second).toString(), Qt::ISODate);
+            if (!day.isValid()) {
+                ++passedOver;
+                continue;
+            }
+            result.add(day, second < 0 ? QString() : rest.mid(second + 1).toString());
         } else if (current && blank > 0 && number(first, &count)) {
             int& kept = current->sentences[asLine(rest.toString())];
             kept = saturatedAdd(kept, count);
@@ -145,6 +161,11 @@ SeenCounts SeenCounts::fromText(const QByteArray& text, int* unread)
     if (unread)
         *unread = passedOver;
     return result;
+}
+
+QByteArray SeenCounts::seenLine(const QDate& day, const QString& sentence)
+{
+    return "seen " + day.toString(Qt::ISODate).toLatin1() + ' ' + asLine(sentence).toUtf8() + '\n';
 }
 
 QByteArray SeenCounts::toText() const

@@ -37,9 +37,12 @@ public:
     bool isEmpty() const { return m_days.empty(); }
 
     // The file's text: "day DATE COUNT" lines, each followed by "COUNT SENTENCE" lines for that
-    // day's sentences. Lines that cannot be read are passed over; `unread` counts them.
+    // day's sentences, and "seen DATE SENTENCE" lines, one flash each, appended since it was last
+    // written whole. Lines that cannot be read (a last one without its line end too) are passed
+    // over; `unread` counts them.
     static SeenCounts fromText(const QByteArray& text, int* unread = nullptr);
     QByteArray toText() const;
+    static QByteArray seenLine(const QDate& day, const QString& sentence);
 
 private:
     struct Day {

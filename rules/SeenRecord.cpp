@@ -49,18 +49,38 @@ void SeenRecord::load()
 
 void SeenRecord::count(const QString& sentence)
 {
-    m_counts.add(m_clock.today(), sentence);
-    m_unsaved = !m_keptAside;
+    const QDate today = m_clock.today();
+    m_counts.add(today, sentence);
+    if (!m_keptAside)
+        m_pending += SeenCounts::seenLine(today, sentence);
     emit changed();
 }
 
 void SeenRecord::save()
 {
-    if (!m_unsaved)
+    if (m_pending.isEmpty())
         return;
-    m_unsaved = false;
-    // Every few seconds at the most: whole, not synced each time.
-    const Result written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Sync::OnlyWhole);
+    Result written = Result::success();
+    if (!m_wholeDue && m_appending.isOpen() && m_appended < MaxAppended) {
+        if (m_appending.write(m_pending) == m_pending.size()) {
+            ++m_appended;
+        } else {
+            written = Result::failure(m_appending.errorString());
+            // What may have been cut goes with the next whole write.
+            m_appending.close();
+        }
+    } else {
+        // Whole, not synced: the appended lines are not either.
+        m_appending.close();
+        written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Sync::OnlyWhole);
+        if (written.ok) {
+            m_appending.setFileName(m_path);
+            m_appending.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+            m_appended = 0;
+        }
+    }
+    m_pending.clear();
+    m_wholeDue = !written.ok;
     const QString why = written.ok ? QString() : written.error;
     if (why != m_problem) {
         m_problem = why;

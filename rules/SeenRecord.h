@@ -4,14 +4,17 @@
 
 #include "SeenCounts.h"
 
+#include <QFile>
 #include <QObject>
 #include <QString>
 
 class Clock;
 
-// The count of the flashes seen, kept in its file: read once, written after every flash (once its
-// bar is hidden, off the flash's own path), so a program killed loses at most the flash it was
-// showing. A file that cannot be read starts the
+// The count of the flashes seen, kept in its file: read once, and after every flash (once its bar
+// is hidden, off the flash's own path) a line appended for it, so a program killed loses at most
+// the flash it was showing; now and then the file is written whole again, which keeps it small.
+// One write a flash and no new file: a whole file every 3 s cost a wake-up and a tenth of a
+// millisecond each time. A file that cannot be read starts the
 // count in memory and is never fatal, nor written over; a write that fails is said once, not at
 // every flash.
 class SeenRecord final : public QObject {
@@ -19,6 +22,8 @@ class SeenRecord final : public QObject {
 public:
     // Larger files are read up to this size.
     static constexpr qint64 MaxFileBytes = 1 << 20;
+    // Flashes appended before the file is written whole again.
+    static constexpr int MaxAppended = 500;
 
     SeenRecord(QString path, const Clock& clock);
 
@@ -47,5 +52,8 @@ private:
     QString m_problem;
     bool m_toldOfWrite = false;
     bool m_keptAside = false;
-    bool m_unsaved = false;
+    QByteArray m_pending;
+    QFile m_appending;
+    int m_appended = 0;
+    bool m_wholeDue = true;
 };

@@ -107,7 +107,12 @@ private slots:
         QTest::addColumn<int>("unread");
         QTest::newRow("empty") << QByteArray() << 0 << 0;
         QTest::newRow("CR LF") << QByteArray("day 2026-12-26 5\r\n5 Calm\r\n") << 5 << 0;
-        QTest::newRow("cut short") << QByteArray("day 2026-12-26 5\n3 Cal") << 5 << 0;
+        QTest::newRow("cut short") << QByteArray("day 2026-12-26 5\n3 Cal") << 5 << 1;
+        QTest::newRow("flashes appended")
+            << QByteArray("day 2026-12-26 5\nseen 2026-12-26 Calm\nseen 2026-12-26\n") << 7 << 0;
+        QTest::newRow("an appended flash cut short")
+            << QByteArray("seen 2026-12-26 Calm\nseen 2026-12-26 Ca") << 1 << 1;
+        QTest::newRow("an appended flash of no day") << QByteArray("seen 2026-13-26 Calm\n") << 0 << 1;
         QTest::newRow("sentence before any day") << QByteArray("3 Calm\nday 2026-12-26 2\n") << 2 << 1;
         QTest::newRow("bad date") << QByteArray("day 2026-13-40 2\n1 Calm\n") << 0 << 2;
         QTest::newRow("negative") << QByteArray("day 2026-12-26 -2\n") << 0 << 1;
@@ -115,7 +120,7 @@ private slots:
         QTest::newRow("plus sign") << QByteArray("day 2026-12-26 +2\n") << 0 << 1;
         QTest::newRow("a day twice") << QByteArray("day 2026-12-26 2\nday 2026-12-26 3\n") << 5 << 0;
         QTest::newRow("sentences above the day's count") << QByteArray("day 2026-12-26 1\n7 Calm\n") << 7 << 0;
-        QTest::newRow("binary") << QByteArray("day 2026-12-26 1\n\0\xff\xfe 3\n", 22) << 1 << 1;
+        QTest::newRow("binary") << QByteArray("day 2026-12-26 1\n\0\xff\xfe 3\n", 23) << 1 << 1;
         QTest::newRow("comment") << QByteArray("# day 2026-12-26 9\nday 2026-12-26 1\n") << 1 << 0;
     }
     void oddFiles()
@@ -151,6 +156,19 @@ private slots:
         later.load();
         QCOMPARE(later.counts().toText(), record.counts().toText());
         QCOMPARE(problems.count(), 0);
+
+        // A line appended a flash, read at once by another; written whole now and then.
+        for (int i = 0; i < SeenRecord::MaxAppended + 5; ++i) {
+            record.count(QStringLiteral("Calm"));
+            record.save();
+            if (i == 0)
+                QCOMPARE(SeenRecord::read(path).countOn(clock.date), 2);
+        }
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.count("\nseen ") < 10, bytes.constData());
+        QCOMPARE(SeenRecord::read(path).countOn(clock.date), SeenRecord::MaxAppended + 6);
 
         // Not a file it can read (a FIFO): counted in memory, the FIFO left as it was.
         const QString fifo = folder.filePath(QStringLiteral("fifo.txt"));

@@ -63,14 +63,13 @@ Messenger::Messenger(SettingsWindow& window, const ChoiceTables& tables, const C
     // The scheduler sleeps through due ticks that can do nothing; these change what they can do.
     connect(&m_window, &SettingsWindow::keepMinimizedChanged, &m_scheduler, &Scheduler::replan);
     connect(&m_pause, &PauseState::changed, &m_scheduler, &Scheduler::replan);
-    connect(&m_scheduler.pacer(), &FlashPacer::shownOnScreen, this, [this] {
-        if (m_seen)
-            m_seen->count(m_bar->lastShownText());
-    });
-    // Written once the bar is gone: nothing on the way of the flash itself.
+    // Counted once the bar is gone: nothing on the way of the flash itself.
+    connect(&m_scheduler.pacer(), &FlashPacer::shownOnScreen, this, [this] { m_flashOnScreen = true; });
     connect(&m_scheduler.pacer(), &FlashPacer::hidden, this, [this] {
-        if (m_seen)
+        if (m_seen && std::exchange(m_flashOnScreen, false)) {
+            m_seen->count(m_bar->lastShownText());
             m_seen->save();
+        }
     });
 }
 

@@ -122,6 +122,7 @@ private:
     std::unique_ptr<LayerBadge> m_layerBadge;
     std::unique_ptr<QMenu> m_badgeMenu;
     SeenRecord* m_seen = nullptr;
+    bool m_flashOnScreen = false;
     bool m_running = false;
     // Once shown, the badge stays, whatever path shows it.
     bool m_badgeSeen = false;
