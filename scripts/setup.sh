@@ -37,6 +37,9 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(dbus libglib2.0-bin python3-dbus python3-gi gsettings-desktop-schemas)
     # The accessibility bus and a reader of it, for the screen reader's view.
     packages+=(at-spi2-core python3-pyatspi)
+    # Letters for every shipped language: Japanese and Chinese texts are measured against the
+    # settings window's fixed places only where a font has them.
+    packages+=(fonts-noto-cjk)
     # A listener of another user's for the tests of who the program believes (python3), and
     # runuser and mountpoint (util-linux) for that user and a small full disk.
     packages+=(python3 util-linux)

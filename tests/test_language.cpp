@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -129,8 +131,9 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // The settings window's places are fixed: in each language every text there fits its control
-    // (where the test machine's fonts have its letters at all).
+    // The settings window's places are fixed: in each language every text there fits its control,
+    // and runs under no control beside it (where the test machine's fonts have its letters at all;
+    // the tests install a CJK font).
     void settingsWindowTextsFit_data() { everyLanguageShipped_data(); }
     void settingsWindowTextsFit()
     {
@@ -141,7 +144,19 @@ private slots:
         WindowFixture f;
         f.messenger.startUp();
         QStringList cut;
+        // Each control with a text: the text, its room, and where in the window it is drawn.
+        struct Shown {
+            QWidget* control;
+            QString text;
+            int needed;
+            int room;
+            QRect drawn;
+        };
+        std::vector<Shown> shown;
+        std::vector<QRect> boxes; // lists, line edits and buttons paint their whole box
         for (QWidget* control : f.window.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&f.window))
+                continue;
             QString text;
             int room = control->width();
             if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
@@ -154,6 +169,10 @@ private slots:
                     + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
             else if (auto* button = qobject_cast<QPushButton*>(control))
                 text = button->text(), room -= 6;
+            if ((qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control)
+                    || qobject_cast<QPushButton*>(control))
+                && !qobject_cast<QComboBox*>(control->parentWidget()))
+                boxes.emplace_back(control->mapTo(&f.window, QPoint(0, 0)), control->size());
             text.remove(QRegularExpression(QStringLiteral("&(?!&)")))
                 .replace(QStringLiteral("&&"), QStringLiteral("&"));
             text = text.trimmed();
@@ -161,8 +180,48 @@ private slots:
                 || !std::all_of(text.begin(), text.end(), [&](QChar c) { return control->fontMetrics().inFont(c); }))
                 continue;
             const int needed = control->fontMetrics().horizontalAdvance(text);
-            if (needed > room)
-                cut.append(QStringLiteral("%1 '%2' %3>%4").arg(control->objectName(), text).arg(needed).arg(room));
+            int start = control->width() - room;
+            const int rows = control->fontMetrics().height();
+            int top = (control->height() - rows) / 2;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                if (label->alignment() & Qt::AlignRight)
+                    start = label->width() - needed;
+                else if (label->alignment() & Qt::AlignHCenter)
+                    start = (label->width() - needed) / 2;
+                if (label->alignment() & Qt::AlignTop)
+                    top = 0;
+                else if (label->alignment() & Qt::AlignBottom)
+                    top = label->height() - rows;
+            }
+            // Its ink, as far as the control lets it be drawn: an advance's last blank covers nothing.
+            const QRect ink = control->fontMetrics().tightBoundingRect(text);
+            const int inkRight = std::min(start + ink.right(), start + room - 1);
+            shown.push_back({control, text, needed, room,
+                QRect(control->mapTo(&f.window, QPoint(start + std::max(0, ink.left()), top)),
+                    QSize(std::max(1, inkRight - start - std::max(0, ink.left()) + 1), rows))});
+        }
+        for (const Shown& one : shown) {
+            if (one.needed > one.room)
+                cut.append(QStringLiteral("%1 '%2' %3>%4")
+                               .arg(one.control->objectName(), one.text)
+                               .arg(one.needed)
+                               .arg(one.room));
+            // Nor does it run under a list or a button beside it, or into another text.
+            if (qobject_cast<QGroupBox*>(one.control) || qobject_cast<QPushButton*>(one.control))
+                continue;
+            for (const QRect& box : boxes) {
+                if (box.intersects(one.drawn) && !box.contains(one.drawn))
+                    cut.append(QStringLiteral("%1 '%2' runs under a control beside it, to x %3 (it begins at %4)")
+                                   .arg(one.control->objectName(), one.text)
+                                   .arg(one.drawn.right())
+                                   .arg(box.left()));
+            }
+            for (const Shown& other : shown) {
+                if (&other != &one && !qobject_cast<QGroupBox*>(other.control)
+                    && !qobject_cast<QPushButton*>(other.control) && other.drawn.intersects(one.drawn))
+                    cut.append(QStringLiteral("%1 '%2' runs into %3")
+                                   .arg(one.control->objectName(), one.text, other.control->objectName()));
+            }
         }
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

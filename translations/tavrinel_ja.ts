@@ -572,7 +572,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>オプション(&amp;O)</translation>
+        <translation>詳細(&amp;O)</translation>
     </message>
     <message>
         <source>Your Autosuggestion </source>
@@ -600,11 +600,11 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>For </source>
-        <translation>表示時間 </translation>
+        <translation>表示 </translation>
     </message>
     <message>
         <source>To</source>
-        <translation>まで</translation>
+        <translation>〜</translation>
     </message>
     <message>
         <source>Message position</source>
@@ -628,7 +628,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>From</source>
-        <translation>から</translation>
+        <translation>時間帯</translation>
     </message>
     <message>
         <source>Automatically restart on the next day</source>

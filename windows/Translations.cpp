@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +17,26 @@
 
 namespace {
 bool translated = false;
+
+// Where the window's lists, line edits and buttons lie: they paint their whole box, so a text
+// beside them must end before it.
+QList<QRect> paintedBoxes(QWidget* window)
+{
+    QList<QRect> boxes;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if ((qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w))
+            && !qobject_cast<QComboBox*>(w->parentWidget()))
+            boxes.append(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    }
+    return boxes;
+}
+
+// How far right a text's ink goes, from where it begins.
+int inkWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right() + 1);
+}
 } // namespace
 
 bool windowsAreTranslated()
@@ -24,6 +46,7 @@ bool windowsAreTranslated()
 
 void shrinkTextsToFit(QWidget* window)
 {
+    const QList<QRect> boxes = paintedBoxes(window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         QString text;
         int room = control->width();
@@ -42,9 +65,19 @@ void shrinkTextsToFit(QWidget* window)
         text = text.replace(QStringLiteral("\x01"), QStringLiteral("&")).trimmed();
         if (text.isEmpty())
             continue;
+        // A text beside a list (in the window's fixed places a label's box may reach under it) ends
+        // before the list begins.
+        if (!qobject_cast<QPushButton*>(control)) {
+            const QRect area(
+                control->mapTo(window, QPoint(control->width() - room, 0)), QSize(room, control->height()));
+            for (const QRect& box : boxes) {
+                if (box.intersects(area) && box.left() > area.left())
+                    room = std::min(room, box.left() - area.left());
+            }
+        }
         QFont font = control->font();
         const qreal smallest = font.pointSizeF() * 0.8;
-        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() - 0.25 >= smallest)
+        while (inkWidth(font, text) > room && font.pointSizeF() - 0.25 >= smallest)
             font.setPointSizeF(font.pointSizeF() - 0.25);
         if (font != control->font())
             control->setFont(font);
