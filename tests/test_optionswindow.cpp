@@ -292,6 +292,19 @@ private slots:
         QTRY_VERIFY(f.window.isMinimized());
     }
 
+    // Help from the keyboard: its letter and F1.
+    void helpFromTheKeyboard()
+    {
+        OptionsWindow window;
+        QSignalSpy help(&window, &OptionsWindow::helpRequested);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(help.count(), 1); // a mnemonic presses the button as a click would, a moment later
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_COMPARE(help.count(), 2);
+    }
+
     // The "Seen" page: today's count in words, a bar a day in proportion to its count (today's
     // in the highlight), nothing drawn for a day without a flash, the most shown sentence first.
     void seenPage()

@@ -440,6 +440,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
             <numerusform>Heute gesehen: %n Einblendungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

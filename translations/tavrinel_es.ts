@@ -440,6 +440,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
             <numerusform>Hoy se han visto %n destellos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

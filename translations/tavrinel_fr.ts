@@ -436,9 +436,13 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
-            <numerusform>Aujourd'hui : %n apparition vue</numerusform>
-            <numerusform>Aujourd'hui : %n apparitions vues</numerusform>
+            <numerusform>Aujourd&apos;hui : %n apparition vue</numerusform>
+            <numerusform>Aujourd&apos;hui : %n apparitions vues</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>

@@ -405,7 +405,7 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message numerus="yes">
         <source>The last %n day(s):</source>
         <translation>
-            <numerusform>L'ultimo %n giorno:</numerusform>
+            <numerusform>L&apos;ultimo %n giorno:</numerusform>
             <numerusform>Gli ultimi %n giorni:</numerusform>
         </translation>
     </message>
@@ -439,6 +439,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
             <numerusform>Visto oggi: %n lampeggio</numerusform>
             <numerusform>Visti oggi: %n lampeggi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aiut&amp;o</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@ Click to start, double-click for the settings</source>
             <numerusform>今日の表示: %n 回</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

@@ -440,6 +440,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
             <numerusform>Vandaag gezien: %n flitsen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

@@ -443,6 +443,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
             <numerusform>Dziś wyświetlono: %n razy</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

@@ -440,6 +440,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
             <numerusform>Vistas hoje: %n exibições</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

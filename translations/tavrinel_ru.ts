@@ -443,6 +443,10 @@ Click to start, double-click for the settings</source>
             <numerusform>Сегодня показано: %n раз</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

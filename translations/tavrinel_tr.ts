@@ -437,6 +437,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
             <numerusform>Bugün görülen: %n gösterim</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

@@ -443,6 +443,10 @@ Click to start, double-click for the settings</source>
             <numerusform>Сьогодні показано: %n разів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>

@@ -437,6 +437,10 @@ Click to start, double-click for the settings</source>
             <numerusform>今天已显示 %n 次</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenu</name>
