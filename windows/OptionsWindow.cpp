@@ -135,7 +135,8 @@ OptionsWindow::OptionsWindow()
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
     // Reached from the keyboard like the rest, and by F1.
     buttons->button(QDialogButtonBox::Help)->setText(tr("&Help"));
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &OptionsWindow::helpRequested);
+    connect(
+        new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &OptionsWindow::helpRequested);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &OptionsWindow::helpRequested);
