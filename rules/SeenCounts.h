@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <map>
-#include <vector>
 
 // How many flashes were seen, per day and per sentence. Kept small whatever the schedule: a year
 // of days, and the sentences of the last month only, the most shown of each day.

@@ -6,8 +6,6 @@
 #include "Logging.h"
 #include "SafeFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 SeenRecord::SeenRecord(QString path, const Clock& clock)
