@@ -132,8 +132,7 @@ private slots:
     }
 
     // The settings window's places are fixed: in each language every text there fits its control,
-    // and runs under no control beside it (where the test machine's fonts have its letters at all;
-    // the tests install a CJK font).
+    // and runs under no control beside it.
     void settingsWindowTextsFit_data() { everyLanguageShipped_data(); }
     void settingsWindowTextsFit()
     {
@@ -176,9 +175,14 @@ private slots:
             text.remove(QRegularExpression(QStringLiteral("&(?!&)")))
                 .replace(QStringLiteral("&&"), QStringLiteral("&"));
             text = text.trimmed();
-            if (text.isEmpty()
-                || !std::all_of(text.begin(), text.end(), [&](QChar c) { return control->fontMetrics().inFont(c); }))
+            if (text.isEmpty())
                 continue;
+            // A text no font here can draw would be measured as boxes: said, not passed over (the
+            // set-up installs fonts for every shipped language).
+            if (!std::all_of(text.begin(), text.end(), [&](QChar c) { return control->fontMetrics().inFont(c); })) {
+                cut.append(QStringLiteral("%1 '%2': no font here has its letters").arg(control->objectName(), text));
+                continue;
+            }
             const int needed = control->fontMetrics().horizontalAdvance(text);
             int start = control->width() - room;
             const int rows = control->fontMetrics().height();
