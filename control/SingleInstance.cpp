@@ -125,6 +125,7 @@ SingleInstance::Delivery SingleInstance::send(const QString& folder, const Contr
     const QDeadlineTimer deadline(timeoutMs);
     const auto failed = [](const QString& why) { return Delivery{Result::failure(why), false, {}}; };
     const QString late = QStringLiteral("the running messenger did not answer within %1 s").arg(timeoutMs / 1000.0);
+    const QString closed = QStringLiteral("the running messenger closed the connection without an answer");
     for (;;) {
         QByteArray line;
         const LocalSocket::Outcome outcome
@@ -140,11 +141,11 @@ SingleInstance::Delivery SingleInstance::send(const QString& folder, const Contr
         case LocalSocket::Outcome::Dropped:
             // Put aside unread while many held connections at once: asked again.
             if (deadline.hasExpired())
-                return failed(QStringLiteral("the running messenger closed the connection without an answer"));
+                return failed(closed);
             QThread::msleep(10);
             continue;
         case LocalSocket::Outcome::Closed:
-            return failed(QStringLiteral("the running messenger closed the connection without an answer"));
+            return failed(closed);
         case LocalSocket::Outcome::TooLong:
             return failed(QStringLiteral("the running messenger gave an answer too long to read"));
         case LocalSocket::Outcome::OtherUser:

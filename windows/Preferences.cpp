@@ -92,6 +92,12 @@ void Preferences::setSeenRecord(const SeenRecord* record)
     m_seen = record;
 }
 
+void Preferences::showSeen()
+{
+    if (m_seen && m_window)
+        m_window->showSeen(m_seen->counts(), m_seen->clock().today(), m_seen->problemText());
+}
+
 void Preferences::showWindow()
 {
     if (!m_window) {
@@ -114,19 +120,14 @@ void Preferences::showWindow()
         connect(window, &OptionsWindow::helpRequested, this, &Preferences::showHelp);
         showState();
         window->showStartAtLogin(startsAtLogin());
-        if (m_seen) {
-            const auto showSeen = [this, window] {
-                window->showSeen(m_seen->counts(), m_seen->clock().today(), m_seen->problemText());
-            };
-            connect(m_seen, &SeenRecord::changed, window, showSeen);
-        }
+        if (m_seen)
+            connect(m_seen, &SeenRecord::changed, window, [this] { showSeen(); });
         QByteArray bytes;
         if (SafeFile::read(m_feed.path(), SentenceList::MaxFileBytes, bytes).ok)
             window->loadList(bytes);
     }
     // Today may have become another day since it was last shown.
-    if (m_seen)
-        m_window->showSeen(m_seen->counts(), m_seen->clock().today(), m_seen->problemText());
+    showSeen();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -51,6 +51,8 @@ signals:
     void problem(const QString& text);
 
 private:
+    void showSeen();
+
     SentenceFeed& m_feed;
     QString m_path;
     QString m_autostartPath;
