@@ -29,6 +29,9 @@ python3 tools/check-translations.py
 
 # The tests that count refreshes first, each alone on a machine that runs nothing else of ours; then
 # the rest side by side (the frame tests among them are skipped, having run).
+# What the build wrote goes to the disk first: the kernel's writeback would otherwise compete with
+# them for the cores in their first half minute.
+sync
 ctest --test-dir build-test --output-on-failure -R '^window_frames'
 ctest --test-dir build-test --output-on-failure -j "$(nproc)" -E '^window_frames'
 
@@ -37,6 +40,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=O
     -DTAVRINEL_REQUIRE_WINDOW_TESTS=ON -DTAVRINEL_REQUIRE_WAYLAND=ON \
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
+sync
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -R '^window_frames'
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
     -E '^window_frames'
