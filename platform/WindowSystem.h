@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/RefreshClock.h"
+
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class QString;
 class QWindow;
-class RefreshClock;
 class ScreenGuard;
 class TrayWatch;
 
@@ -21,6 +23,10 @@ void flush();
 // Sends buffered drawing and waits until the display has handled it, so that what follows
 // happens after the drawing is on the screen.
 void sync();
+
+// The same, and the refresh counter as the display answered a question asked just behind the
+// drawing (its count, and its time on the refresh clock's time base); none where it cannot.
+std::optional<RefreshStamp> syncStamped();
 
 // Maps or unmaps an unmanaged window that Qt has shown once, without going through show() and
 // hide() again: Qt's show() rewrites window-manager hints and waits on the display three times,

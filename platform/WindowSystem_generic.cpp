@@ -15,6 +15,11 @@ void flush() { }
 
 void sync() { }
 
+std::optional<RefreshStamp> syncStamped()
+{
+    return std::nullopt;
+}
+
 void onlyExposures(QWindow*) { }
 
 void letMinimize(QWindow*) { }

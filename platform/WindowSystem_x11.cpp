@@ -10,12 +10,14 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+#include <xcb/present.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -215,6 +217,77 @@ void sync()
 {
     if (xcb_connection_t* connection = qtConnection())
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+namespace {
+
+// The refresh counter asked on Qt's own connection, so that the question follows the drawing; its
+// answers go to a queue of their own, which Qt's event reader never takes from. Belongs to the
+// application, which outlives every question and closes the connection after it.
+class DrawingStamps final : public QObject {
+public:
+    static DrawingStamps* of(xcb_connection_t* connection)
+    {
+        static QPointer<DrawingStamps> stamps;
+        static xcb_connection_t* triedOn = nullptr;
+        if (triedOn != connection) {
+            triedOn = connection;
+            stamps = nullptr;
+            const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection, &xcb_present_id);
+            if (present && present->present)
+                stamps = new DrawingStamps(connection, qApp);
+        }
+        return stamps;
+    }
+    ~DrawingStamps() override { xcb_unregister_for_special_event(m_connection, m_answers); }
+
+    std::optional<RefreshStamp> ask()
+    {
+        // A count already past (0) is answered at once, with the refresh the server counts now.
+        m_serial = (m_serial + 1) | X11::DrawingStampSerial;
+        const quint32 serial = m_serial;
+        xcb_present_notify_msc(m_connection, m_root, serial, 0, 0, 0);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        std::optional<RefreshStamp> stamp;
+        while (xcb_generic_event_t* event = xcb_poll_for_special_event(m_connection, m_answers)) {
+            const auto* complete = reinterpret_cast<const xcb_present_complete_notify_event_t*>(event);
+            if (complete->event_type == XCB_PRESENT_EVENT_COMPLETE_NOTIFY
+                && complete->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC && complete->serial == serial)
+                stamp = RefreshStamp{complete->msc, static_cast<qint64>(complete->ust)};
+            std::free(event);
+        }
+        return stamp;
+    }
+
+private:
+    DrawingStamps(xcb_connection_t* connection, QObject* parent)
+        : QObject(parent)
+        , m_connection(connection)
+        , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+    {
+        // The root's counter, as the refresh clock's: the same refreshes, counted alike.
+        const quint32 id = xcb_generate_id(connection);
+        m_answers = xcb_register_for_special_xge(connection, &xcb_present_id, id, nullptr);
+        xcb_present_select_input(connection, id, m_root, XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    xcb_special_event_t* m_answers = nullptr;
+    quint32 m_serial = 0;
+};
+
+} // namespace
+
+std::optional<RefreshStamp> syncStamped()
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection)
+        return std::nullopt;
+    if (DrawingStamps* stamps = DrawingStamps::of(connection))
+        return stamps->ask();
+    sync();
+    return std::nullopt;
 }
 
 std::unique_ptr<RefreshClock> createRefreshClock()

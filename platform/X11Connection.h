@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,11 @@
 
 // What the X11 parts that keep a connection of their own share.
 namespace X11 {
+
+// Every client that asks for the root window's refresh notifications hears the answers to the
+// others' questions too: the questions asked right behind a drawing carry serials with this bit,
+// the refresh clock's never.
+inline constexpr quint32 DrawingStampSerial = 0x80000000u;
 
 // A connection to the display Qt uses (DISPLAY); null when it cannot be made.
 inline xcb_connection_t* connect(int* screenNumber = nullptr)

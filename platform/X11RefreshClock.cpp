@@ -51,7 +51,8 @@ X11RefreshClock::~X11RefreshClock()
 
 void X11RefreshClock::requestRefresh(quint64 count)
 {
-    xcb_present_notify_msc(m_connection, m_window, ++m_serial, count, 0, 0);
+    m_serial = (m_serial + 1) & ~X11::DrawingStampSerial;
+    xcb_present_notify_msc(m_connection, m_window, m_serial, count, 0, 0);
     xcb_flush(m_connection);
     // Replies read while flushing would otherwise wait for the next wake-up of the socket.
     readEvents();
@@ -72,7 +73,7 @@ void X11RefreshClock::readEvents()
         if ((event->response_type & 0x7f) == XCB_GE_GENERIC && generic->extension == m_presentOpcode
             && generic->event_type == XCB_PRESENT_EVENT_COMPLETE_NOTIFY) {
             const auto* complete = reinterpret_cast<const xcb_present_complete_notify_event_t*>(event);
-            if (complete->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC)
+            if (complete->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC && !(complete->serial & X11::DrawingStampSerial))
                 emit refreshed(complete->msc, static_cast<qint64>(complete->ust));
         }
         std::free(event);

@@ -281,11 +281,8 @@ void FlashPacer::drawn()
     }
     // At the latest its frames plus one from now, whatever the clock does.
     m_safety.start(static_cast<int>(std::ceil((m_frames + 1) * period)));
-    // Seen from the first refresh after the drawing; hidden just after the last of its frames. A
-    // time base we cannot compare with means drawn before the next refresh, as it nearly always is.
-    const qint64 now = m_refreshClock->nowUs();
-    const quint64 last
-        = now - m_anchorUs < 1000000 ? FrameTiming::refreshAt(m_anchorCount, m_anchorUs, period, now) : m_anchorCount;
+    // Seen from the first refresh after the drawing; hidden just after the last of its frames.
+    const quint64 last = refreshBeforeDrawing(m_refreshClock->nowUs(), period);
     m_endCount = last + static_cast<quint64>(m_frames);
     // Where the refreshes can be foretold, the end needs no answer: one wake-up less a flash.
     if (const qint64 endUs = m_refreshClock->isSteady() ? foretoldUs(m_endCount) : 0) {
@@ -294,6 +291,24 @@ void FlashPacer::drawn()
         return;
     }
     ask(m_endCount);
+}
+
+quint64 FlashPacer::refreshBeforeDrawing(qint64 nowUs, double periodMs) const
+{
+    // A time base we cannot compare with means drawn before the next refresh, as it nearly always is.
+    if (nowUs - m_anchorUs >= 1000000)
+        return m_anchorCount;
+    const quint64 heard = FrameTiming::refreshAt(m_anchorCount, m_anchorUs, periodMs, nowUs);
+    // Hearing of the drawing can come a refresh after it, on a busy machine; the display's answer
+    // right behind it tells the refresh it really came after.
+    const std::optional<RefreshStamp> stamp = m_display->drawingStamp();
+    if (!stamp || stamp->count < m_anchorCount)
+        return heard;
+    const qint64 onRefresh = foretoldUs(stamp->count);
+    const quint64 before = onRefresh && std::abs(stamp->timeUs - onRefresh) <= StampOnRefreshUs
+        ? stamp->count
+        : FrameTiming::refreshAt(m_anchorCount, m_anchorUs, periodMs, stamp->timeUs);
+    return std::min(heard, before);
 }
 
 void FlashPacer::hideNow()

@@ -38,6 +38,10 @@ public:
     // is asked for, which lengthens the span and keeps the foretelling true.
     static constexpr qint64 ForetellStartUs = 20'000'000;
     static constexpr quint64 ForetellSpanShare = 4;
+    // A stamp of the drawing this close to where a refresh is foretold is that refresh's own
+    // instant, as a display with real refreshes stamps its answers; further off it is the moment
+    // of the answer, as a server without one stamps them.
+    static constexpr qint64 StampOnRefreshUs = 500;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 
@@ -88,6 +92,7 @@ private:
     qint64 foretoldUs(quint64 count) const;
     int msUntilAfter(qint64 refreshUs) const;
     quint64 nextRefresh() const;
+    quint64 refreshBeforeDrawing(qint64 nowUs, double periodMs) const;
 
     MessageDisplay* m_display = nullptr;
     RefreshClock* m_refreshClock = nullptr;

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "RefreshClock.h"
+
 #include <QObject>
+#include <optional>
 
 // What the scheduler needs of the message bars.
 class MessageDisplay : public QObject {
@@ -14,6 +17,10 @@ public:
     virtual void hideMessage() = 0;
     // The reported refresh rate of the screen the message shows on, in hertz; 0 when unknown.
     virtual double refreshRate() const { return 0; }
+    // The refresh clock's answer to a question asked right behind the last drawing, where the
+    // display can give one: it tells which refresh the drawing came after even when the program
+    // hears of the drawing only after the next.
+    virtual std::optional<RefreshStamp> drawingStamp() const { return std::nullopt; }
 
 signals:
     // The shown message is really drawn on screen, so the display time counts from what the

@@ -4,6 +4,12 @@
 
 #include <QObject>
 
+// A refresh count as the display's clock answered it, with the time it was stamped with.
+struct RefreshStamp {
+    quint64 count = 0;
+    qint64 timeUs = 0;
+};
+
 // The display's refresh counter: which refresh (the media stream counter) happened when, in
 // microseconds of the clock's own time base. Asked only while a flash is under way.
 class RefreshClock : public QObject {

@@ -32,7 +32,9 @@ public:
     }
     void hideMessage() override { visible = false; }
     double refreshRate() const override { return rate; }
+    std::optional<RefreshStamp> drawingStamp() const override { return stamp; }
     bool visible = false;
+    std::optional<RefreshStamp> stamp;
     int shows = 0;
     double rate = 60;
 };
@@ -205,6 +207,65 @@ private slots:
         f.pacer.drawn();
         QCOMPARE(f.pacer.frames(), 1);
         QCOMPARE(f.clock.requests.last(), quint64(103));
+    }
+
+    // Hearing of the drawing late (a busy machine, a busy server) must not lengthen the flash: the
+    // display's answer right behind the drawing tells which refresh it came after. A display with
+    // real refreshes stamps it with that refresh's instant, one without with the moment it answered
+    // (and the nearest count).
+    void theDrawingsStampTellsItsRefresh_data()
+    {
+        QTest::addColumn<qint64>("heardUs");
+        QTest::addColumn<bool>("stamped");
+        QTest::addColumn<quint64>("stampCount");
+        QTest::addColumn<qint64>("stampUs");
+        QTest::addColumn<quint64>("end");
+        // Times after refresh 200, the flash's start; refresh 201 is 16.7 ms after it.
+        QTest::newRow("no stamp: from the refresh after hearing")
+            << qint64(20000) << false << quint64(0) << qint64(0) << quint64(202);
+        QTest::newRow("answered before 201, heard after")
+            << qint64(20000) << true << quint64(201) << qint64(12000) << quint64(201);
+        QTest::newRow("answered after 201") << qint64(20000) << true << quint64(201) << qint64(18000) << quint64(202);
+        QTest::newRow("stamped with 200's instant")
+            << qint64(20000) << true << quint64(200) << qint64(100) << quint64(201);
+        // A real refresh's stamp a little before where it is foretold is still that refresh.
+        QTest::newRow("stamped with 201's instant, a little early")
+            << qint64(20000) << true << quint64(201) << qint64(Period60Us - 300) << quint64(202);
+        QTest::newRow("a later stamp never lengthens it")
+            << qint64(3000) << true << quint64(202) << qint64(34000) << quint64(201);
+        QTest::newRow("a stamp of before the flash")
+            << qint64(20000) << true << quint64(150) << qint64(-50 * Period60Us) << quint64(202);
+    }
+    void theDrawingsStampTellsItsRefresh()
+    {
+        QFETCH(qint64, heardUs);
+        QFETCH(bool, stamped);
+        QFETCH(quint64, stampCount);
+        QFETCH(qint64, stampUs);
+        QFETCH(quint64, end);
+        Fixture f;
+        f.clock.steady = false; // every end asked for, so the requests show it
+        const qint64 origin = f.clock.now;
+        const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * Period60Us; };
+        // Flashes before it measure the period and tell where refreshes fall.
+        for (quint64 start : {100, 140, 180}) {
+            f.flashAskedAt(start, 10, origin);
+            f.clock.now = at(start) + 3000;
+            f.pacer.drawn();
+            QCOMPARE(f.clock.requests.last(), start + 1);
+            f.clock.now = at(start + 1);
+            f.clock.answer(start + 1, f.clock.now);
+            QTRY_VERIFY(!f.display.visible);
+        }
+        QVERIFY(f.pacer.periodConfirmed());
+        f.flashAskedAt(200, 10, origin);
+        if (stamped)
+            f.display.stamp = RefreshStamp{stampCount, at(200) + stampUs};
+        f.clock.now = at(200) + heardUs;
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 1);
+        QCOMPARE(f.clock.requests.last(), end);
+        f.pacer.hideNow();
     }
 
     void theFirstAnswerIsNeverTheStart()

@@ -196,7 +196,7 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event)
     // only then does the display time start.
     m_awaitingScreen = false;
     static_cast<QObject*>(watched)->event(event);
-    WindowSystem::sync();
+    m_drawingStamp = WindowSystem::syncStamped();
     // Once Qt has seen it mapped, its exposures are all it needs to hear of.
     if (!m_onlyExposures) {
         WindowSystem::onlyExposures(windowHandle());

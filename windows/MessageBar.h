@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/RefreshClock.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class RandomSource;
@@ -51,6 +54,8 @@ public:
     void hideMessage();
     // The reported refresh rate of its screen, in hertz; 0 when unknown.
     double refreshRate() const;
+    // What the display answered right behind the last drawing, where it can (see MessageDisplay).
+    std::optional<RefreshStamp> drawingStamp() const { return m_drawingStamp; }
 
 signals:
     // Painted and pushed to the display after a show: what the user can see from now on.
@@ -70,6 +75,7 @@ private:
     QString m_lastShownText;
     QPointer<QScreen> m_targetScreen;
     bool m_awaitingScreen = false;
+    std::optional<RefreshStamp> m_drawingStamp;
     bool m_fit = false;
     bool m_onlyExposures = false;
 };

@@ -21,7 +21,11 @@ MessageBarGroup::~MessageBarGroup() = default;
 
 void MessageBarGroup::adopt(MessageBar& bar)
 {
-    connect(&bar, &MessageBar::drawn, this, &MessageBarGroup::barDrawn);
+    connect(&bar, &MessageBar::drawn, this, [this, &bar] {
+        // The last bar drawn is the one the display time waits for.
+        m_drawingStamp = bar.drawingStamp();
+        barDrawn();
+    });
 }
 
 QList<const QScreen*> MessageBarGroup::flashScreens() const

@@ -41,6 +41,7 @@ public:
     void showMessage() override;
     void hideMessage() override;
     double refreshRate() const override;
+    std::optional<RefreshStamp> drawingStamp() const override { return m_drawingStamp; }
 
     // The bars on further screens, for every screen at once; empty otherwise.
     const std::vector<std::unique_ptr<MessageBar>>& furtherBars() const { return m_further; }
@@ -58,6 +59,7 @@ private:
     ShowOn m_showOn = ShowOn::Primary;
     std::vector<std::unique_ptr<MessageBar>> m_further;
     int m_waitingForDrawn = 0;
+    std::optional<RefreshStamp> m_drawingStamp;
     std::function<QPoint()> m_pointer;
     std::function<std::optional<QRect>()> m_pointerScreen;
 };

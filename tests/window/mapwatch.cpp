@@ -133,6 +133,14 @@ int main(int argc, char* argv[])
         std::printf("exec %.3f %d\n", started, static_cast<int>(child));
     }
 
+    // Names are looked up when a window is made or renamed, never at its map: a question to a
+    // server busy with a compositor's work would hold back the events behind it, and stamp them late.
+    std::map<Window, bool> isWanted;
+    const Atom wmName = XInternAtom(display, "WM_NAME", False);
+    const auto wantedWindow = [&](Window w) {
+        const auto known = isWanted.find(w);
+        return known != isWanted.end() ? known->second : (isWanted[w] = windowName(display, w) == wanted);
+    };
     std::map<Window, Damage> damages;
     std::map<Window, bool> awaitingDraw;
     std::map<Window, double> firstDrawn;
@@ -155,12 +163,15 @@ int main(int argc, char* argv[])
             XFreeEventData(display, &event.xcookie);
         } else if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
             // A window manager's frame: its client's map is reported to the frame.
-            XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+            XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask | PropertyChangeMask);
+            isWanted[event.xcreatewindow.window] = windowName(display, event.xcreatewindow.window) == wanted;
             // An unmanaged window may be drawn the moment it is mapped: watch its drawing from now.
             if (haveDamage && event.xcreatewindow.override_redirect)
                 damages[event.xcreatewindow.window]
                     = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify && windowName(display, event.xmap.window) == wanted) {
+        } else if (event.type == PropertyNotify && event.xproperty.atom == wmName) {
+            isWanted[event.xproperty.window] = windowName(display, event.xproperty.window) == wanted;
+        } else if (event.type == MapNotify && wantedWindow(event.xmap.window)) {
             const Window w = event.xmap.window;
             std::printf("map 0x%lx %.3f\n", w, t);
             if (haveDamage && !damages.count(w))
