@@ -47,7 +47,7 @@ private slots:
                 qPrintable(list->accessibleDescription()));
         }
         QCOMPARE(
-            f.intervalList->accessibleDescription(), QStringLiteral("Zeigen alle: wie oft die Nachricht erscheint"));
+            f.intervalList->accessibleDescription(), QStringLiteral("Anzeige alle: wie oft die Nachricht erscheint"));
         QCOMPARE(f.sentenceEdit->accessibleName(), f.sentenceFrame->title().trimmed());
         QVERIFY(f.sentenceEdit->accessibleName() != QStringLiteral("Your Autosuggestion"));
         f.messenger.preferences().showWindow();

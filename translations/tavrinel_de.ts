@@ -187,7 +187,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;), then press Apply Changes.</source>
-        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), und drücken Sie dann „Übernehmen“.</translation>
+        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Anzeige alle“) und wie lange („Für“), und drücken Sie dann „Übernehmen“.</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
@@ -219,7 +219,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>paused over a full-screen window</source>
-        <translation>pausiert über einem Vollbildfenster</translation>
+        <translation>pausiert wegen eines Vollbildfensters</translation>
     </message>
     <message>
         <source>paused while you are away</source>
@@ -337,7 +337,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Pause over &amp;full-screen windows</source>
-        <translation>Über &amp;Vollbildfenstern pausieren</translation>
+        <translation>Bei &amp;Vollbildfenstern pausieren</translation>
     </message>
     <message>
         <source>Start flashing at lo&amp;gin</source>
@@ -465,7 +465,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Pause over full-screen windows</source>
-        <translation>Über Vollbildfenstern pausieren</translation>
+        <translation>Bei Vollbildfenstern pausieren</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -603,7 +603,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Show every </source>
-        <translation>Zeigen alle </translation>
+        <translation>Anzeige alle </translation>
     </message>
     <message>
         <source>For </source>
@@ -669,7 +669,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;) before you press Apply Changes.</source>
-        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Zeigen alle“) und wie lange („Für“), bevor Sie „Übernehmen“ drücken.</translation>
+        <translation>Bitte wählen Sie, wie oft die Nachricht erscheint („Anzeige alle“) und wie lange („Für“), bevor Sie „Übernehmen“ drücken.</translation>
     </message>
     <message>
         <source>how often the message flashes</source>

@@ -619,7 +619,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Keep this window minimized when active</source>
-        <translation>Garder cette fenêtre réduite pendant la marche</translation>
+        <translation>Garder cette fenêtre réduite en fonctionnement</translation>
     </message>
     <message>
         <source>Set Defaults</source>

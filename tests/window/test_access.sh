@@ -42,7 +42,7 @@ wait_for 20 has_viewable_named "Tavrinel Messenger .* Optionen" || fail "the opt
 LANG=de_DE.UTF-8 "$program" --start >/dev/null || fail "--start failed"
 wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
 /usr/bin/python3 "$here/access.py" "--badge=Die Einblendungen stoppen|Die Einblendungen starten" \
-    --expect=Übernehmen --expect=Stopp "--expect=Über Vollbildfenstern pausieren" \
+    --expect=Übernehmen --expect=Stopp "--expect=Bei Vollbildfenstern pausieren" \
     "$SETTINGS_TITLE" "Tavrinel Messenger – Optionen" || fail "the German tree above"
 printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/english"
 cmp -s "$XDG_CONFIG_HOME/tavrinel.txt" "$work/english" ||
