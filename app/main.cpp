@@ -157,6 +157,10 @@ int main(int argc, char* argv[])
     SettingsWindow window(tables, random);
     SafeFile::removeLeftovers({defaultSettingsPath(), defaultOptionsPath(), defaultSentencesPath(),
         defaultAutostartEntryPath(), OptionsFile::read(defaultOptionsPath()).sentencesFile});
+    // What cannot be kept is said on the options window's "Seen" page and in the log, not in a box.
+    // It outlives the messenger: a quit during a flash still counts that flash as the bar goes.
+    SeenRecord seen(defaultSeenPath(), clock);
+    seen.load();
     Messenger messenger(window, tables, clock, random, nullptr, defaultSettingsPath(), defaultSentencesPath());
     // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
     DisplayPath displayPath(messenger, &WindowSystem::openLayerShell, &WindowSystem::createRefreshClock, clock);
@@ -165,9 +169,6 @@ int main(int argc, char* argv[])
     CompositorScreenGuard screenGuard(windowSystemGuard.get(), [&displayPath] { return displayPath.shell(); });
     messenger.setScreenGuard(&screenGuard);
     messenger.preferences().load(defaultOptionsPath());
-    // What cannot be kept is said on the options window's "Seen" page and in the log, not in a box.
-    SeenRecord seen(defaultSeenPath(), clock);
-    seen.load();
     messenger.setSeenRecord(&seen);
     // The desktop's do-not-disturb is asked for only once the pause for it is chosen.
     DoNotDisturb doNotDisturb;

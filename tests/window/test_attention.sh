@@ -102,4 +102,30 @@ wait_for 20 lines_at_least "$work/map.log" '^unmap ' $((seen + 1)) || fail "no f
 "$program" --stop >/dev/null
 wait_for 10 all_hidden || fail "the bar was left on screen"
 [ "$(stats_total)" = $((counted + $(drawn_flashes) - seen)) ] || fail "the next run counted $(stats_total) in all, $counted before"
+
+# Ended by the session during a flash (750 ms here): it ends cleanly, and counts that flash too.
+end_messenger
+printf '"Seen when you are here"\r\n0\r\n15\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' \
+    >"$XDG_CONFIG_HOME/tavrinel.txt"
+last_flash_ms() { awk '/^map /{ m = $3 } /^unmap /{ d = $3 - m } END { printf "%d\n", d }' "$work/map.log"; }
+for attempt in 1 2 3; do
+    xdotool mousemove 30 $((20 + attempt))
+    before=$(flashes) counted=$(stats_total) watched=$(drawn_flashes)
+    "$program" --minimized & program_pid=$!
+    TEST_PIDS+=("$program_pid")
+    answers() { "$program" --status >/dev/null 2>&1; }
+    wait_for 30 answers || fail "the messenger did not start"
+    "$program" --start >/dev/null
+    wait_for 20 lines_at_least "$work/map.log" '^map ' $((before + 1)) || fail "no flash after the start"
+    kill "$program_pid"
+    status=0
+    wait "$program_pid" || status=$?
+    [ "$status" = 0 ] || fail "the program ended with status $status when asked to end during a flash"
+    wait_for 10 all_hidden || fail "the bar was left on screen"
+    # Under load the request to end may come only after the flash: then once more.
+    [ "$(last_flash_ms)" -lt 700 ] && break
+done
+[ "$(last_flash_ms)" -lt 700 ] || fail "the program was never asked to end during a flash"
+[ "$(stats_total)" = $((counted + $(drawn_flashes) - watched)) ] ||
+    fail "$(($(drawn_flashes) - watched)) flashes seen before the end, counted $(($(stats_total) - counted))"
 echo "attention test passed"

@@ -53,7 +53,8 @@ kill "${TEST_PIDS[2]}" "${TEST_PIDS[3]}"
 # bar above a window raised since the last one.
 "$mapwatch" "Tavrinel Message" >"$work/short.log" & TEST_PIDS+=($!)
 wait_line 10 "$work/short.log" '^ready$' || fail "mapwatch did not start"
-"$barprobe" 0 250 2 & TEST_PIDS+=($!)
+# A third flash keeps the bar's window there while the second one's stacking is looked at.
+"$barprobe" 0 250 3 & TEST_PIDS+=($!)
 wait_line 20 "$work/short.log" '^unmap ' || fail "the first short flash was never hidden"
 short=$(awk '/^map /{m=$3} /^unmap /{print $3-m; exit}' "$work/short.log")
 awk -v d="$short" 'BEGIN{exit !(d >= 240 && d < 1000)}' || fail "the 250 ms flash stayed $short ms"

@@ -42,9 +42,13 @@ wait_for 10 caption_drawn || fail "no red caption on the badge: $(cat "$work/cap
 read -r inked lo hi <"$work/caption.txt"
 [ "$lo" -gt 15 ] && [ "$hi" -lt 50 ] || fail "the caption runs from column $lo to $hi, cut by the outline (15..50)"
 
-wait_for 30 lines_at_least "$work/map.log" '^map ' 3 || fail "fewer than three flashes: $(cat "$work/map.log")"
+# The tick goes on at its own pace: a first flash late from a slow first show (a busy machine under
+# the sanitizers: 105 ms) shortens only the first gap.
+wait_for 40 lines_at_least "$work/map.log" '^map ' 4 || fail "fewer than four flashes: $(cat "$work/map.log")"
 gaps=$(awk '/^map /{ if (last) printf "%.0f ", $3 - last; last = $3 }' "$work/map.log")
-for gap in $gaps; do
+read -r first_gap later_gaps <<<"$gaps"
+[ "$first_gap" -ge 3000 ] && [ "$first_gap" -le 3900 ] || fail "flashes $gaps ms apart, wanted 3640"
+for gap in $later_gaps; do
     [ "$gap" -ge 3540 ] && [ "$gap" -le 3900 ] || fail "flashes $gaps ms apart, wanted 3640"
 done
 
