@@ -345,7 +345,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Bei der Anmeldung startet der Messenger minimiert und blendet ein</translation>
+        <translation>Bei der Anmeldung startet der Messenger minimiert und beginnt mit dem Einblenden</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -392,7 +392,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>No flash once there has been no key or pointer input for this long</source>
-        <translation>Kein Aufblitzen mehr, wenn so lange keine Taste gedrückt und die Maus nicht bewegt wurde</translation>
+        <translation>Keine Einblendung mehr, wenn so lange keine Taste gedrückt und die Maus nicht bewegt wurde</translation>
     </message>
     <message>
         <source>Pause while the desktop&apos;s do-not-disturb is on</source>
@@ -673,7 +673,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>wie oft die Nachricht erscheint</translation>
+        <translation>wie oft die Nachricht eingeblendet wird</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -681,11 +681,11 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>die Stunde, ab der die Nachrichten erscheinen</translation>
+        <translation>die Stunde, zu der die Einblendungen beginnen</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>die Stunde, zu der die Nachrichten enden</translation>
+        <translation>die Stunde, zu der die Einblendungen enden</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

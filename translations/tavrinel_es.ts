@@ -341,11 +341,11 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     </message>
     <message>
         <source>Start flashing at lo&amp;gin</source>
-        <translation>Empezar a mostrar al &amp;iniciar sesión</translation>
+        <translation>Empezar los destellos al &amp;iniciar sesión</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Al iniciar sesión, el messenger arranca minimizado y mostrando la frase</translation>
+        <translation>Al iniciar sesión, Tavrinel Messenger arranca minimizado y empieza los destellos</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -533,7 +533,7 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <name>SentenceFeed</name>
     <message>
         <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
-        <translation>El archivo de frases %1 no se puede usar: %2. Mientras tanto se muestra la frase de la ventana de ajustes.</translation>
+        <translation>El archivo de frases %1 no se puede usar: %2. Mientras tanto destella la frase de la ventana de ajustes.</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>cada cuánto aparece el mensaje</translation>
+        <translation>cada cuánto destella el mensaje</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -681,11 +681,11 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>la hora a la que empiezan los mensajes</translation>
+        <translation>la hora a la que empiezan los destellos</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>la hora a la que terminan los mensajes</translation>
+        <translation>la hora a la que terminan los destellos</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

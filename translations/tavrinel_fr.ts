@@ -345,7 +345,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>À l&apos;ouverture de session, le messenger démarre réduit et fait apparaître la phrase</translation>
+        <translation>À l&apos;ouverture de session, Tavrinel Messenger démarre réduit et fait apparaître la phrase</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -392,7 +392,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>No flash once there has been no key or pointer input for this long</source>
-        <translation>Plus d&apos;affichage quand ni le clavier ni la souris n&apos;ont servi pendant ce temps</translation>
+        <translation>Plus d&apos;apparition quand ni le clavier ni la souris n&apos;ont servi pendant ce temps</translation>
     </message>
     <message>
         <source>Pause while the desktop&apos;s do-not-disturb is on</source>
@@ -681,11 +681,11 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>l&apos;heure à laquelle les messages commencent</translation>
+        <translation>l&apos;heure à laquelle les apparitions commencent</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>l&apos;heure à laquelle les messages s&apos;arrêtent</translation>
+        <translation>l&apos;heure à laquelle les apparitions s&apos;arrêtent</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Stop the flashes</source>
-        <translation>Ferma i lampeggi</translation>
+        <translation>Ferma la visualizzazione</translation>
     </message>
     <message>
         <source>Start the flashes</source>
-        <translation>Avvia i lampeggi</translation>
+        <translation>Avvia la visualizzazione</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: %1</source>
@@ -353,11 +353,11 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     </message>
     <message>
         <source>Start flashing at lo&amp;gin</source>
-        <translation>Inizia a lampeggiare all&apos;&amp;accesso</translation>
+        <translation>Avvia la visualizzazione all&apos;&amp;accesso</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>All&apos;accesso il messenger si avvia ridotto a icona e lampeggia</translation>
+        <translation>All&apos;accesso Tavrinel Messenger si avvia ridotto a icona e inizia la visualizzazione</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -392,7 +392,7 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     </message>
     <message>
         <source>No flash once there has been no key or pointer input for this long</source>
-        <translation>Nessun messaggio quando tastiera e mouse non vengono usati per questo tempo</translation>
+        <translation>Nessuna visualizzazione quando tastiera e mouse non vengono usati per questo tempo</translation>
     </message>
     <message>
         <source>Pause while the desktop&apos;s do-not-disturb is on</source>
@@ -436,8 +436,8 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
-            <numerusform>Visto oggi: %n lampeggio</numerusform>
-            <numerusform>Visti oggi: %n lampeggi</numerusform>
+            <numerusform>Visualizzazioni di oggi: %n</numerusform>
+            <numerusform>Visualizzazioni di oggi: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <name>SentenceFeed</name>
     <message>
         <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
-        <translation>Il file delle frasi %1 non può essere usato: %2. Finché non sarà possibile, lampeggia la frase della finestra delle impostazioni.</translation>
+        <translation>Il file delle frasi %1 non può essere usato: %2. Finché non sarà possibile, viene visualizzata la frase della finestra delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>ogni quanto appare il messaggio</translation>
+        <translation>ogni quanto viene visualizzato il messaggio</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -681,11 +681,11 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>l&apos;ora in cui iniziano i messaggi</translation>
+        <translation>l&apos;ora in cui inizia la visualizzazione</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>l&apos;ora in cui finiscono i messaggi</translation>
+        <translation>l&apos;ora in cui finisce la visualizzazione</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

@@ -195,7 +195,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Please enter your autosuggestion</source>
-        <translation>自己暗示の言葉を入力してください</translation>
+        <translation>自己暗示の文を入力してください</translation>
     </message>
     <message>
         <source>Please choose how often the message shows (&quot;Show every&quot;) and for how long (&quot;For&quot;), then press Apply Changes.</source>
@@ -357,7 +357,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>ログイン時に messenger は最小化して起動し、表示を始めます</translation>
+        <translation>ログイン時に Tavrinel Messenger は最小化して起動し、表示を始めます</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -588,11 +588,11 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Randomly generate positive suggestions</source>
-        <translation>ランダムに前向きな言葉を提案</translation>
+        <translation>ランダムに前向きな文を提案</translation>
     </message>
     <message>
         <source>Your autosuggestion here</source>
-        <translation>ここに自己暗示の言葉</translation>
+        <translation>ここに自己暗示の文</translation>
     </message>
     <message>
         <source>Settings </source>

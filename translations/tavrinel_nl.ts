@@ -357,7 +357,7 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Bij het aanmelden start de messenger geminimaliseerd en flitsend</translation>
+        <translation>Bij het aanmelden start Tavrinel Messenger geminimaliseerd en begint te flitsen</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -673,7 +673,7 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>hoe vaak het bericht verschijnt</translation>
+        <translation>hoe vaak het bericht flitst</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -681,11 +681,11 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>het uur waarop de berichten beginnen</translation>
+        <translation>het uur waarop het flitsen begint</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>het uur waarop de berichten stoppen</translation>
+        <translation>het uur waarop het flitsen stopt</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

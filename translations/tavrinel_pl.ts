@@ -357,7 +357,7 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Po zalogowaniu messenger uruchamia się zminimalizowany i wyświetla zdania</translation>
+        <translation>Po zalogowaniu Tavrinel Messenger uruchamia się zminimalizowany i wyświetla zdania</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -676,7 +676,7 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>jak często pojawia się wiadomość</translation>
+        <translation>jak często wyświetla się wiadomość</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -684,11 +684,11 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>godzina, od której pojawiają się wiadomości</translation>
+        <translation>godzina, od której wiadomości są wyświetlane</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>godzina, o której wiadomości się kończą</translation>
+        <translation>godzina, do której wiadomości są wyświetlane</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

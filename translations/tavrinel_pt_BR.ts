@@ -357,7 +357,7 @@ Clique para iniciar, clique duplo para as configurações</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>No login o messenger inicia minimizado e exibindo</translation>
+        <translation>No login, o Tavrinel Messenger inicia minimizado e começa as exibições</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -673,7 +673,7 @@ Clique para iniciar, clique duplo para as configurações</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>com que frequência a mensagem aparece</translation>
+        <translation>com que frequência a mensagem é exibida</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -681,11 +681,11 @@ Clique para iniciar, clique duplo para as configurações</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>a hora em que as mensagens começam</translation>
+        <translation>a hora em que as exibições começam</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>a hora em que as mensagens terminam</translation>
+        <translation>a hora em que as exibições terminam</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

@@ -357,7 +357,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>При входе в систему messenger запускается свёрнутым и начинает показ</translation>
+        <translation>При входе в систему Tavrinel Messenger запускается свёрнутым и начинает показ</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -676,7 +676,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>как часто появляется сообщение</translation>
+        <translation>как часто показывается сообщение</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -684,11 +684,11 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>час, с которого появляются сообщения</translation>
+        <translation>час, с которого начинается показ</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>час, когда сообщения заканчиваются</translation>
+        <translation>час, когда показ заканчивается</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

@@ -357,7 +357,7 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Oturum açılınca messenger simge durumunda başlar ve gösterir</translation>
+        <translation>Oturum açılınca Tavrinel Messenger simge durumunda başlar ve gösterime başlar</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -670,7 +670,7 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>iletinin ne sıklıkla görüneceği</translation>
+        <translation>iletinin ne sıklıkla gösterileceği</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -678,11 +678,11 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>iletilerin başlayacağı saat</translation>
+        <translation>gösterimlerin başlayacağı saat</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>iletilerin biteceği saat</translation>
+        <translation>gösterimlerin biteceği saat</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

@@ -357,7 +357,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Під час входу в систему messenger запускається згорнутим і починає показ</translation>
+        <translation>Під час входу в систему Tavrinel Messenger запускається згорнутим і починає показ</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -676,7 +676,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>як часто з’являється повідомлення</translation>
+        <translation>як часто показується повідомлення</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -684,11 +684,11 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>година, з якої з’являються повідомлення</translation>
+        <translation>година, з якої починається показ</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>година, коли повідомлення закінчуються</translation>
+        <translation>година, коли показ закінчується</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>

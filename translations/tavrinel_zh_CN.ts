@@ -357,7 +357,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>登录时 messenger 以最小化方式启动并开始显示</translation>
+        <translation>登录时 Tavrinel Messenger 以最小化方式启动并开始显示</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
@@ -670,7 +670,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>how often the message flashes</source>
-        <translation>消息出现的间隔</translation>
+        <translation>消息显示的间隔</translation>
     </message>
     <message>
         <source>how long it shows</source>
@@ -678,11 +678,11 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>the hour the flashes begin</source>
-        <translation>消息开始出现的时刻</translation>
+        <translation>开始显示的时刻</translation>
     </message>
     <message>
         <source>the hour the flashes end</source>
-        <translation>消息停止出现的时刻</translation>
+        <translation>停止显示的时刻</translation>
     </message>
     <message>
         <source>where on the screen it shows</source>
