@@ -46,8 +46,8 @@ private slots:
             QVERIFY2(list->accessibleDescription().startsWith(label->text().trimmed() + ": "),
                 qPrintable(list->accessibleDescription()));
         }
-        QCOMPARE(
-            f.intervalList->accessibleDescription(), QStringLiteral("Anzeige alle: wie oft die Nachricht erscheint"));
+        QCOMPARE(f.intervalList->accessibleDescription(),
+            QStringLiteral("Anzeige alle: wie oft die Nachricht eingeblendet wird"));
         QCOMPARE(f.sentenceEdit->accessibleName(), f.sentenceFrame->title().trimmed());
         QVERIFY(f.sentenceEdit->accessibleName() != QStringLiteral("Your Autosuggestion"));
         f.messenger.preferences().showWindow();
