@@ -20,7 +20,7 @@ chrt -f 10 true 2>/dev/null && rt=(chrt -f 10)
 # flashes DISPLAY-MS [timers]: runs that many flashes, 400 ms apart, watched into $log.
 flashes() {
     log="$work/$1${2:+-$2}.log"
-    "${rt[@]}" "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
+    MAPWATCH_DEBUG=1 "${rt[@]}" "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
     wait_line 10 "$log" '^ready$' || fail "mapwatch did not start"
     "$barprobe" 0 "$1" "$flashes" "Tavrinel Message" 400 3 "${2:-clock}" >"$work/probe.log" ||
         fail "the bar probe failed"
@@ -28,12 +28,15 @@ flashes() {
     kill "${TEST_PIDS[-1]}"
 }
 
+# odd FRAMES: where, in refreshes, each flash not seen in FRAMES was mapped, drawn and hidden.
+odd() { awk -v want="$1" '/^phase /{ p = $0 } /^frames /{ if ($3 != want) printf " [%s]", p }' "$log"; }
+
 rate=${XVFB_FPS:-60}
 for ms in 10 50 300; do
     frames=$(awk -v ms="$ms" -v rate="$rate" 'BEGIN { n = int(ms * rate / 1000 + 0.501); print (n < 1 ? 1 : n) }')
     flashes "$ms"
     seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
-    [ "$seen" = "     $flashes $frames;" ] || fail "$ms ms flashes seen in refreshes (count refreshes): $seen"
+    [ "$seen" = "     $flashes $frames;" ] || fail "$ms ms flashes seen in refreshes (count refreshes): $seen$(odd "$frames")"
     grep -q ' clock$' "$work/probe.log" || fail "the $ms ms flashes were not paced by the refresh clock"
 done
 
@@ -50,5 +53,5 @@ picom --backend xrender >"$work/picom.log" 2>&1 & TEST_PIDS+=($!)
 wait_for 10 bash -c 'xwininfo -root -tree | grep -q "\"picom\": (\"picom\""' || fail "picom did not start: $(cat "$work/picom.log")"
 flashes 10
 seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
-[ "$seen" = "     $flashes 1;" ] || fail "10 ms flashes under picom seen in refreshes (count refreshes): $seen"
+[ "$seen" = "     $flashes 1;" ] || fail "10 ms flashes under picom seen in refreshes (count refreshes): $seen$(odd 1)"
 echo "frames test passed at $rate Hz: 10, 50 and 300 ms each in its refreshes, the first flash too; timers within frames plus one; the same under picom"
