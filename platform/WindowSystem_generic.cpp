@@ -36,6 +36,8 @@ bool standReady(QWindow*)
     return false;
 }
 
+void finishStandingReady(QWindow*) { }
+
 bool setMapped(QWindow*, bool)
 {
     return false;

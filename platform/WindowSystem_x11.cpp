@@ -153,15 +153,45 @@ void flush()
         xcb_flush(connection);
 }
 
+namespace {
+
+// XWayland's windows are drawn by the compositor from their surfaces: an empty shape there is not
+// known to keep a mapped window unseen. Asked once.
+bool onXWayland(xcb_connection_t* connection)
+{
+    static const bool xwayland = [connection] {
+        const auto reply = X11::reply(
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, 8, "XWAYLAND"), nullptr));
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || (reply && reply->present);
+    }();
+    return xwayland;
+}
+
+} // namespace
+
 bool standReady(QWindow* window)
 {
     xcb_connection_t* connection = qtConnection();
-    if (!connection || !window || !window->handle() || !compositorDelaysNewWindows(connection))
+    if (!connection || !window || !window->handle() || onXWayland(connection))
         return false;
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
         static_cast<xcb_window_t>(window->winId()), 0, 0, 0, nullptr);
     window->setProperty(shapedAway, true);
     return true;
+}
+
+void finishStandingReady(QWindow* window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || !window || !window->handle() || !window->property(shapedAway).toBool()
+        || compositorDelaysNewWindows(connection))
+        return;
+    // Unmapped before its shape comes back, so that it is never seen: the next show maps it.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_unmap_window(connection, id);
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_PIXMAP_NONE);
+    window->setProperty(shapedAway, false);
+    xcb_flush(connection);
 }
 
 bool setMapped(QWindow* window, bool mapped)

@@ -72,13 +72,15 @@ bool FlashPacer::measured(quint64 count, qint64 timeUs)
         return false;
     if (timeUs - m_measureAskedUs >= AtOnceUs)
         noteRefresh(count, timeUs);
-    if (periodConfirmed() || ++m_measureSteps > 4 || m_state != State::Idle) {
+    if (periodConfirmed() || ++m_measureSteps > static_cast<int>(StartRefreshes) + 4 || m_state != State::Idle) {
         m_measuring = false;
         m_measureAsked = 0;
         return true;
     }
-    // A refresh as it happens for the baseline, then one far enough on for the period.
-    m_measureAsked = m_haveBaseline ? std::max(count + 1, m_baselineCount + MinPeriodSpan) : count + 1;
+    // Refreshes as they happen for the baseline and the phase, then one far enough on for the period.
+    m_measureAsked = m_haveBaseline && m_recent.size() >= StartRefreshes
+        ? std::max(count + 1, m_baselineCount + MinPeriodSpan)
+        : count + 1;
     m_measureAskedUs = m_refreshClock->nowUs();
     m_refreshClock->requestRefresh(m_measureAsked);
     return true;
@@ -126,7 +128,8 @@ void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
         // Refreshes that moved (a compositor that draws only on demand starts them afresh, a
         // timer drifts) make the earlier ones foretell wrong times: they start again from here,
         // the period kept.
-        if (const qint64 foretold = foretoldUs(count); foretold && std::abs(timeUs - foretold) > PhaseToleranceUs) {
+        if (const qint64 foretold = foretoldUs(count);
+            foretold && std::abs(timeUs - foretold) > phaseTolerance(count)) {
             m_baselineCount = count;
             m_baselineUs = timeUs;
             m_recent.assign(1, {count, timeUs});
@@ -151,6 +154,18 @@ void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
     m_baselineCount = count;
     m_baselineUs = timeUs;
     m_recent.assign(1, {count, timeUs});
+}
+
+qint64 FlashPacer::phaseTolerance(quint64 count) const
+{
+    // The period is known to two answers' lateness over the span it was measured on: foretold
+    // further on than that span, its error alone can put a refresh that far from where it falls
+    // (after the short measurement at a start, the first flash is several spans on).
+    const quint64 last = m_recent.back().count;
+    const quint64 span = last - m_baselineCount;
+    if (count <= last || span == 0)
+        return PhaseToleranceUs;
+    return PhaseToleranceUs + static_cast<qint64>(2 * PhaseToleranceUs * (count - last) / span);
 }
 
 qint64 FlashPacer::foretoldUs(quint64 count) const

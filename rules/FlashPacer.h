@@ -23,6 +23,10 @@ public:
     static constexpr int MarginMs = 2;
     // Refreshes between the two ends of a period measurement, at least.
     static constexpr quint64 MinPeriodSpan = 30;
+    // Refreshes heard one after another when the period is measured, before its far end: the
+    // first flash's frames start from their median phase, and a few answers alone, each as late
+    // as the display's clock was that time (a millisecond on a busy server), misplace it.
+    static constexpr std::size_t StartRefreshes = 8;
     // Answers kept to foretell the next refreshes.
     static constexpr std::size_t RecentRefreshes = 31;
     // How long to wait for a requested refresh before the timers take over.
@@ -90,6 +94,7 @@ private:
     void clockStalled();
     void noteRefresh(quint64 count, qint64 timeUs);
     qint64 foretoldUs(quint64 count) const;
+    qint64 phaseTolerance(quint64 count) const;
     int msUntilAfter(qint64 refreshUs) const;
     quint64 nextRefresh() const;
     quint64 refreshBeforeDrawing(qint64 nowUs, double periodMs) const;

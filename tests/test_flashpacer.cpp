@@ -147,10 +147,15 @@ private slots:
         f.clock.now += 100;
         f.clock.answer(500, f.clock.now); // at once: no refresh instant
         QCOMPARE(f.clock.requests.last(), quint64(501));
-        f.clock.now += period144Us;
-        f.clock.answer(501, f.clock.now);
+        // Refreshes one after another for the phase, then one far on for the period.
+        const qint64 baseline = f.clock.now + period144Us;
+        for (quint64 count = 501; count < 501 + FlashPacer::StartRefreshes; ++count) {
+            QCOMPARE(f.clock.requests.last(), count);
+            f.clock.now = baseline + period144Us * static_cast<qint64>(count - 501);
+            f.clock.answer(count, f.clock.now);
+            QVERIFY(!f.pacer.periodConfirmed());
+        }
         QCOMPARE(f.clock.requests.last(), quint64(501 + FlashPacer::MinPeriodSpan));
-        const qint64 baseline = f.clock.now;
         f.clock.now = baseline + period144Us * FlashPacer::MinPeriodSpan;
         f.clock.answer(501 + FlashPacer::MinPeriodSpan, f.clock.now);
         QVERIFY(f.pacer.periodConfirmed());

@@ -100,9 +100,11 @@ void MessageBar::prepare()
     // flash's display time.
     QPixmap warm(size());
     render(&warm);
-    // Mapped unseen ahead, where a newly mapped window would reach the screen late.
-    if (!isVisible() && WindowSystem::standReady(windowHandle()))
+    // Shown unseen once ahead, so that the first flash reaches the screen as soon as the others.
+    if (!isVisible() && WindowSystem::standReady(windowHandle())) {
+        m_standingReady = true;
         show();
+    }
 }
 
 void MessageBar::setTargetScreen(QScreen* screen)
@@ -190,6 +192,15 @@ double MessageBar::refreshRate() const
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && m_standingReady && !m_awaitingScreen && windowHandle()->isExposed()) {
+        // Qt tells of the unseen map as of an exposure: drawn once now, then put away.
+        m_standingReady = false;
+        static_cast<QObject*>(watched)->event(event);
+        // Qt must not hear of the unmap: it would take the window for hidden from then on.
+        listenOnlyToExposures();
+        WindowSystem::finishStandingReady(windowHandle());
+        return true;
+    }
     if (event->type() != QEvent::Expose || !m_awaitingScreen || !windowHandle()->isExposed())
         return QWidget::eventFilter(watched, event);
     // Let the window paint and send its contents first; only then can the user see the text, so
@@ -197,11 +208,17 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event)
     m_awaitingScreen = false;
     static_cast<QObject*>(watched)->event(event);
     m_drawingStamp = WindowSystem::syncStamped();
+    m_standingReady = false;
+    listenOnlyToExposures();
+    emit drawn();
+    return true;
+}
+
+void MessageBar::listenOnlyToExposures()
+{
     // Once Qt has seen it mapped, its exposures are all it needs to hear of.
     if (!m_onlyExposures) {
         WindowSystem::onlyExposures(windowHandle());
         m_onlyExposures = true;
     }
-    emit drawn();
-    return true;
 }

@@ -68,6 +68,7 @@ private:
     void prepare();
     const QScreen* screenToShowOn() const;
     void raiseAboveOthers();
+    void listenOnlyToExposures();
 
     QLabel* m_label;
     const AppliedSettings& m_settings;
@@ -78,4 +79,6 @@ private:
     std::optional<RefreshStamp> m_drawingStamp;
     bool m_fit = false;
     bool m_onlyExposures = false;
+    // Shown unseen ahead of the first flash, and not yet drawn.
+    bool m_standingReady = false;
 };

@@ -9,13 +9,16 @@
 //   unmap 0x... 1240.001
 //   frames 0x... 3            (with --frames: refreshes at which it was seen, from its first
 //                              drawing to its unmap; 0 for a flash never drawn)
-// Windows inside a window manager's frames are seen too. With --frames it follows the X server's
+// A window is shown while it is mapped with a shape that is not empty: a map under an empty shape
+// (a window readied unseen) is no map, and a mapped window given its shape back or an empty one is
+// mapped or unmapped. Windows inside a window manager's frames are seen too. With --frames it follows the X server's
 // refresh clock (Present) on a window of its own, and takes the refresh instants as the straight
 // line fitted through every (refresh count, time) pair it was told of.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xpresent.h>
+#include <X11/extensions/shape.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -141,6 +144,20 @@ int main(int argc, char* argv[])
         const auto known = isWanted.find(w);
         return known != isWanted.end() ? known->second : (isWanted[w] = windowName(display, w) == wanted);
     };
+    int shapeEvent = 0, shapeError = 0;
+    const bool haveShape = XShapeQueryExtension(display, &shapeEvent, &shapeError);
+    // Asked once a window is made (its shape may have been set before we listened), then followed.
+    std::map<Window, bool> emptyShape, mapped;
+    const auto followShape = [&](Window w) {
+        if (!haveShape)
+            return;
+        XShapeSelectInput(display, w, ShapeNotifyMask);
+        Bool bounding = False, clip = False;
+        int x = 0, y = 0, cx = 0, cy = 0;
+        unsigned width = 0, height = 0, cw = 0, ch = 0;
+        if (XShapeQueryExtents(display, w, &bounding, &x, &y, &width, &height, &clip, &cx, &cy, &cw, &ch))
+            emptyShape[w] = bounding && (width == 0 || height == 0);
+    };
     std::map<Window, Damage> damages;
     std::map<Window, bool> awaitingDraw;
     std::map<Window, double> firstDrawn;
@@ -169,17 +186,51 @@ int main(int argc, char* argv[])
             if (haveDamage && event.xcreatewindow.override_redirect)
                 damages[event.xcreatewindow.window]
                     = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            if (event.xcreatewindow.override_redirect)
+                followShape(event.xcreatewindow.window);
         } else if (event.type == PropertyNotify && event.xproperty.atom == wmName) {
             isWanted[event.xproperty.window] = windowName(display, event.xproperty.window) == wanted;
         } else if (event.type == MapNotify && wantedWindow(event.xmap.window)) {
             const Window w = event.xmap.window;
+            mapped[w] = true;
+            if (emptyShape[w])
+                continue;
             std::printf("map 0x%lx %.3f\n", w, t);
             if (haveDamage && !damages.count(w))
                 damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
             awaitingDraw[w] = true;
             firstDrawn[w] = -1;
             mapAt[w] = t;
-        } else if (event.type == UnmapNotify && !event.xunmap.send_event && awaitingDraw.count(event.xunmap.window)) {
+        } else if (haveShape && event.type == shapeEvent + ShapeNotify) {
+            const auto* shape = reinterpret_cast<XShapeEvent*>(&event);
+            if (shape->kind != ShapeBounding)
+                continue;
+            const Window w = shape->window;
+            const bool empty = shape->shaped && (shape->width == 0 || shape->height == 0);
+            if (empty == emptyShape[w])
+                continue;
+            emptyShape[w] = empty;
+            if (!mapped[w] || !wantedWindow(w))
+                continue;
+            // Shown or put away by its shape alone, as by a map or an unmap.
+            if (!empty) {
+                std::printf("map 0x%lx %.3f\n", w, t);
+                if (haveDamage && !damages.count(w))
+                    damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
+                awaitingDraw[w] = true;
+                firstDrawn[w] = -1;
+                mapAt[w] = t;
+            } else if (awaitingDraw[w]) {
+                std::printf("unmap 0x%lx %.3f\n", w, t);
+                if (frames)
+                    std::printf("frames 0x%lx %d\n", w,
+                        firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
+                awaitingDraw[w] = false;
+            }
+        } else if (event.type == UnmapNotify && !event.xunmap.send_event) {
+            mapped[event.xunmap.window] = false;
+            if (!awaitingDraw.count(event.xunmap.window) || !awaitingDraw[event.xunmap.window])
+                continue;
             // The synthetic copy a client sends when it withdraws a window is not a second unmap.
             const Window w = event.xunmap.window;
             std::printf("unmap 0x%lx %.3f\n", w, t);
