@@ -256,6 +256,45 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
+    // Tab walks the whole window and comes round: every control that takes Tab is reached once
+    // (of a group of option buttons, the chosen one), and Shift+Tab walks back the same way.
+    void tabWalksEveryControl()
+    {
+        OptionsFixture f;
+        OptionsWindow& window = f.openOptions();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto reachable = [&window](QWidget* w) {
+            const auto* option = qobject_cast<QRadioButton*>(w);
+            return w->window() == &window && w->isVisibleTo(&window) && w->isEnabled() && !w->focusProxy()
+                && (w->focusPolicy() & Qt::TabFocus) && (!option || !option->autoExclusive() || option->isChecked());
+        };
+        QSet<QWidget*> expected;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (reachable(w))
+                expected.insert(w);
+        const auto walk = [&window](Qt::Key key) {
+            QList<QWidget*> visited{window.focusWidget()};
+            for (int i = 0; i < 100; ++i) {
+                QTest::keyClick(window.focusWidget(), key);
+                if (window.focusWidget() == visited.first())
+                    return visited;
+                visited.append(window.focusWidget());
+            }
+            return QList<QWidget*>{};
+        };
+        const QList<QWidget*> forward = walk(Qt::Key_Tab);
+        QVERIFY2(!forward.isEmpty(), "Tab never came round");
+        QCOMPARE(QSet<QWidget*>(forward.begin(), forward.end()).size(), forward.size());
+        QStringList missing;
+        for (QWidget* w : expected)
+            if (!forward.contains(w))
+                missing.append(w->objectName() + QLatin1Char(' ') + QString::fromLatin1(w->metaObject()->className()));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        QList<QWidget*> backward = walk(Qt::Key_Backtab);
+        std::reverse(backward.begin() + 1, backward.end());
+        QCOMPARE(backward, forward);
+    }
+
     // The settings window from the keyboard: Enter in the sentence box starts (and stops) as the
     // Start button does; on a focused button it presses that one. Esc minimizes it.
     void settingsWindowKeys()
