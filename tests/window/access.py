@@ -4,11 +4,17 @@
 """Reads the program's accessibility tree over AT-SPI, as a screen reader does, and fails on a
 window that is not a window, a control that takes the focus without a name (or with stray
 blanks), a list without a label or a description, or a badge that is not a button one can press.
-Usage: access.py [--badge[=STOP|START]] [--expect=NAME]... WINDOW-NAME...
-(each window must be showing; --badge: the badge too, named as given; --expect: a control of
-those windows named NAME must be there, as in another language)"""
+Usage: access.py [--badge[=STOP|START]] [--expect=NAME]... [--heard=FILE] [--translated=TS-FILE]
+WINDOW-NAME... (each window must be showing; --badge: the badge too, named as given; --expect: a
+control of those windows named NAME must be there, as in another language; --heard: every name
+and description read is written to FILE; --translated: none of them may be, or hold a phrase of, an
+English text that the translation file translates, as a screen reader in that language would
+then read it in English; --english=FILE, the English run's FILE, narrows the whole-text check to
+the texts read there)"""
+import re
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
@@ -36,6 +42,7 @@ def main():
     badge_wanted = False
     expected = set()
     wanted = []
+    heard_file = translated = english_file = None
     for a in args:
         if a == "--badge":
             badge_wanted = True
@@ -44,6 +51,12 @@ def main():
             badge_names = tuple(a[len("--badge="):].split("|"))
         elif a.startswith("--expect="):
             expected.add(a[len("--expect="):])
+        elif a.startswith("--heard="):
+            heard_file = a[len("--heard="):]
+        elif a.startswith("--translated="):
+            translated = a[len("--translated="):]
+        elif a.startswith("--english="):
+            english_file = a[len("--english="):]
         else:
             wanted.append(a)
     deadline = time.time() + 20
@@ -52,6 +65,7 @@ def main():
         print("FAIL: the program is not on the accessibility bus")
         return 1
     problems = []
+    heard = set()
     found = {}
     while time.time() < deadline and len(found) < len(wanted):
         found = {w.name: w for w in app if w is not None and w.name in wanted}
@@ -71,6 +85,7 @@ def main():
                 continue
             label = node.name or ""
             expected.discard(label)
+            heard.update(t for t in (label, node.description or "") if t)
             what = f"{name}: {node.getRoleName()} {label!r}"
             if not label:
                 problems.append(f"{what} has no name")
@@ -95,6 +110,24 @@ def main():
             found["badge"] = badge
     for name in sorted(expected):
         problems.append(f"no control named {name!r}")
+    if heard_file:
+        with open(heard_file, "w", encoding="utf-8") as out:
+            out.write("".join(f"{t}\n" for t in sorted(heard)))
+    if translated:
+        # An English text the translation has another text for, heard whole or (a phrase of
+        # several words) inside a name or description made of parts.
+        english = set(open(english_file, encoding="utf-8").read().splitlines()) if english_file else set()
+        differs = set()
+        for message in ET.parse(translated).getroot().iter("message"):
+            source, translation = message.find("source").text, message.find("translation").text
+            if translation and translation != source:
+                differs.add(re.sub(r"&(.)", r"\1", source).strip())
+        phrases = [d for d in differs if " " in d and "%" not in d]
+        for text in sorted(heard):
+            if text in differs and (not english or text in english):
+                problems.append(f"read in English: {text!r}")
+            else:
+                problems.extend(f"read in English: {p!r} in {text!r}" for p in phrases if p in text)
     for p in problems:
         print("FAIL:", p)
     if problems:

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view: the accessibility tree read over AT-SPI (at-spi2-core, python3-pyatspi)
 # on a session bus of its own, of the settings window, the options window, the font dialog and
-# the badge; every control that takes the focus has a name; and again in German, named in German.
+# the badge; every control that takes the focus has a name; and again in German and in Japanese,
+# named in each, with no English name or description the translation has a text for.
 # Usage: test_access.sh PROGRAM   (under dbus-run-session)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -21,7 +22,8 @@ xdotool windowactivate --sync "$form" key alt+o
 wait_for 20 has_viewable_named "Tavrinel Messenger Options" || fail "the options window did not open"
 "$program" --start >/dev/null || fail "--start failed"
 wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
-/usr/bin/python3 "$here/access.py" --badge "$SETTINGS_TITLE" "Tavrinel Messenger Options" || fail "the tree above"
+/usr/bin/python3 "$here/access.py" --badge "--heard=$work/english.txt" "$SETTINGS_TITLE" "Tavrinel Messenger Options" ||
+    fail "the tree above"
 # The font dialog: Set Font lies at 312, 48 in the frame at 54, 96.
 xdotool windowactivate --sync "$form"
 xdotool mousemove --window "$form" $((54 + 312 + 36)) $((96 + 48 + 8)) click 1
@@ -43,8 +45,25 @@ LANG=de_DE.UTF-8 "$program" --start >/dev/null || fail "--start failed"
 wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
 /usr/bin/python3 "$here/access.py" "--badge=Die Einblendungen stoppen|Die Einblendungen starten" \
     --expect=Übernehmen --expect=Stopp "--expect=Bei Vollbildfenstern pausieren" \
+    "--english=$work/english.txt" "--translated=$here/../../translations/tavrinel_de.ts" \
     "$SETTINGS_TITLE" "Tavrinel Messenger – Optionen" || fail "the German tree above"
 printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/english"
 cmp -s "$XDG_CONFIG_HOME/tavrinel.txt" "$work/english" ||
     fail "the settings file written in German differs: $(od -c "$XDG_CONFIG_HOME/tavrinel.txt" | head -5)"
-echo "accessibility test passed, in English and in German"
+kill "${TEST_PIDS[-1]}"
+german_gone() { ! has_viewable_named "$SETTINGS_TITLE"; }
+wait_for 20 german_gone || fail "the program did not end in German"
+
+# In Japanese: the same, read in Japanese.
+rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME"
+LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= "$program" & TEST_PIDS+=($!)
+wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed in Japanese"
+form=$(viewable_named "$SETTINGS_TITLE")
+xdotool windowactivate --sync "$form" key alt+o
+wait_for 20 has_viewable_named "Tavrinel Messenger .*" || fail "the options window did not open in Japanese"
+LANG=ja_JP.UTF-8 "$program" --start >/dev/null || fail "--start failed"
+wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
+/usr/bin/python3 "$here/access.py" "--badge=表示を停止|表示を開始" --expect=変更を適用 \
+    "--english=$work/english.txt" "--translated=$here/../../translations/tavrinel_ja.ts" \
+    "$SETTINGS_TITLE" "Tavrinel Messenger のオプション" || fail "the Japanese tree above"
+echo "accessibility test passed, in English, German and Japanese"
