@@ -162,6 +162,24 @@ int main(int argc, char* argv[])
     std::map<Window, bool> awaitingDraw;
     std::map<Window, double> firstDrawn;
     std::map<Window, double> mapAt;
+    const auto shown = [&](Window w, double t) {
+        std::printf("map 0x%lx %.3f\n", w, t);
+        if (haveDamage && !damages.count(w))
+            damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
+        awaitingDraw[w] = true;
+        firstDrawn[w] = -1;
+        mapAt[w] = t;
+    };
+    const auto hidden = [&](Window w, double t) {
+        std::printf("unmap 0x%lx %.3f\n", w, t);
+        if (frames && getenv("MAPWATCH_DEBUG") && line.usable())
+            std::printf("phase map %.3f drawn %.3f unmap %.3f (frames)\n", (mapAt[w] - line.offset()) / line.period(),
+                (firstDrawn[w] - line.offset()) / line.period(), (t - line.offset()) / line.period());
+        if (frames)
+            std::printf("frames 0x%lx %d\n", w,
+                firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
+        awaitingDraw[w] = false;
+    };
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
@@ -195,12 +213,7 @@ int main(int argc, char* argv[])
             mapped[w] = true;
             if (emptyShape[w])
                 continue;
-            std::printf("map 0x%lx %.3f\n", w, t);
-            if (haveDamage && !damages.count(w))
-                damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
-            awaitingDraw[w] = true;
-            firstDrawn[w] = -1;
-            mapAt[w] = t;
+            shown(w, t);
         } else if (haveShape && event.type == shapeEvent + ShapeNotify) {
             const auto* shape = reinterpret_cast<XShapeEvent*>(&event);
             if (shape->kind != ShapeBounding)
@@ -213,35 +226,16 @@ int main(int argc, char* argv[])
             if (!mapped[w] || !wantedWindow(w))
                 continue;
             // Shown or put away by its shape alone, as by a map or an unmap.
-            if (!empty) {
-                std::printf("map 0x%lx %.3f\n", w, t);
-                if (haveDamage && !damages.count(w))
-                    damages[w] = XDamageCreate(display, w, XDamageReportNonEmpty);
-                awaitingDraw[w] = true;
-                firstDrawn[w] = -1;
-                mapAt[w] = t;
-            } else if (awaitingDraw[w]) {
-                std::printf("unmap 0x%lx %.3f\n", w, t);
-                if (frames)
-                    std::printf("frames 0x%lx %d\n", w,
-                        firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
-                awaitingDraw[w] = false;
-            }
+            if (!empty)
+                shown(w, t);
+            else if (awaitingDraw[w])
+                hidden(w, t);
         } else if (event.type == UnmapNotify && !event.xunmap.send_event) {
             mapped[event.xunmap.window] = false;
             if (!awaitingDraw.count(event.xunmap.window) || !awaitingDraw[event.xunmap.window])
                 continue;
             // The synthetic copy a client sends when it withdraws a window is not a second unmap.
-            const Window w = event.xunmap.window;
-            std::printf("unmap 0x%lx %.3f\n", w, t);
-            if (frames && awaitingDraw[w] && getenv("MAPWATCH_DEBUG") && line.usable())
-                std::printf("phase map %.3f drawn %.3f unmap %.3f (frames)\n",
-                    (mapAt[w] - line.offset()) / line.period(), (firstDrawn[w] - line.offset()) / line.period(),
-                    (t - line.offset()) / line.period());
-            if (frames && awaitingDraw[w])
-                std::printf("frames 0x%lx %d\n", w,
-                    firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
-            awaitingDraw[w] = false;
+            hidden(event.xunmap.window, t);
         } else if (haveDamage && event.type == damageEvent + XDamageNotify) {
             const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, damage->damage, None, None);

@@ -33,37 +33,36 @@ kill "$first"
 program_gone() { ! kill -0 "$first" 2>/dev/null && ! has_viewable_named "$SETTINGS_TITLE"; }
 wait_for 20 program_gone || fail "the program did not end"
 
-# In German: the same tree, named in German, while the settings file Start wrote stays English.
-# (xdotool matches names byte by byte: the dash in the title is three bytes.)
-rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME"
-LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$program" & TEST_PIDS+=($!)
-wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed in German"
-form=$(viewable_named "$SETTINGS_TITLE")
-xdotool windowactivate --sync "$form" key alt+o
-wait_for 20 has_viewable_named "Tavrinel Messenger .* Optionen" || fail "the options window did not open in German"
-LANG=de_DE.UTF-8 "$program" --start >/dev/null || fail "--start failed"
-wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
-/usr/bin/python3 "$here/access.py" "--badge=Die Einblendungen stoppen|Die Einblendungen starten" \
-    --expect=Übernehmen --expect=Stopp "--expect=Bei Vollbildfenstern pausieren" \
-    "--english=$work/english.txt" "--translated=$here/../../translations/tavrinel_de.ts" \
-    "$SETTINGS_TITLE" "Tavrinel Messenger – Optionen" || fail "the German tree above"
+# in_language LANG NAME OPTIONS-TITLE-PATTERN OPTIONS-TITLE ACCESS-ARGS...: the program started
+# afresh in LANG, its options window opened and the messenger started, and the tree read: named
+# in that language, with no English text the translation has another text for.
+in_language() {
+    local lang=$1 name=$2 pattern=$3 title=$4
+    shift 4
+    rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME"
+    LANG=$lang LANGUAGE= LC_ALL= "$program" & TEST_PIDS+=($!)
+    wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed in $name"
+    form=$(viewable_named "$SETTINGS_TITLE")
+    xdotool windowactivate --sync "$form" key alt+o
+    wait_for 20 has_viewable_named "$pattern" || fail "the options window did not open in $name"
+    LANG=$lang "$program" --start >/dev/null || fail "--start failed"
+    wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
+    /usr/bin/python3 "$here/access.py" "$@" "--english=$work/english.txt" \
+        "--translated=$here/../../translations/tavrinel_${lang%%_*}.ts" "$SETTINGS_TITLE" "$title" ||
+        fail "the tree in $name above"
+}
+ended() { ! has_viewable_named "$SETTINGS_TITLE"; }
+
+# In German, while the settings file Start wrote stays English. (xdotool matches names byte by
+# byte: the dash in the title is three bytes.)
+in_language de_DE.UTF-8 German "Tavrinel Messenger .* Optionen" "Tavrinel Messenger – Optionen" \
+    "--badge=Die Einblendungen stoppen|Die Einblendungen starten" --expect=Übernehmen --expect=Stopp \
+    "--expect=Bei Vollbildfenstern pausieren"
 printf '"Tavrinel Messages Are Helpful"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/english"
 cmp -s "$XDG_CONFIG_HOME/tavrinel.txt" "$work/english" ||
     fail "the settings file written in German differs: $(od -c "$XDG_CONFIG_HOME/tavrinel.txt" | head -5)"
 kill "${TEST_PIDS[-1]}"
-german_gone() { ! has_viewable_named "$SETTINGS_TITLE"; }
-wait_for 20 german_gone || fail "the program did not end in German"
-
-# In Japanese: the same, read in Japanese.
-rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME"
-LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= "$program" & TEST_PIDS+=($!)
-wait_for 30 has_viewable_named "$SETTINGS_TITLE" || fail "the settings window never showed in Japanese"
-form=$(viewable_named "$SETTINGS_TITLE")
-xdotool windowactivate --sync "$form" key alt+o
-wait_for 20 has_viewable_named "Tavrinel Messenger .*" || fail "the options window did not open in Japanese"
-LANG=ja_JP.UTF-8 "$program" --start >/dev/null || fail "--start failed"
-wait_for 20 has_viewable_named "Tavrinel Badge" || fail "no badge"
-/usr/bin/python3 "$here/access.py" "--badge=表示を停止|表示を開始" --expect=変更を適用 \
-    "--english=$work/english.txt" "--translated=$here/../../translations/tavrinel_ja.ts" \
-    "$SETTINGS_TITLE" "Tavrinel Messenger のオプション" || fail "the Japanese tree above"
+wait_for 20 ended || fail "the program did not end in German"
+in_language ja_JP.UTF-8 Japanese "Tavrinel Messenger .*" "Tavrinel Messenger のオプション" \
+    "--badge=表示を停止|表示を開始" --expect=変更を適用
 echo "accessibility test passed, in English, German and Japanese"
