@@ -74,8 +74,12 @@ geometry_of() {
     echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") $(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
 }
 
+# Viewable, and not put away under an empty shape (as the bar is readied unseen, and kept between
+# flashes under KWin's compositor).
 is_viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+    local info
+    info=$(xwininfo -shape -id "$1" 2>/dev/null) || return 1
+    grep -q 'Map State: IsViewable' <<<"$info" && ! grep -qE 'Window shape extents: +(0x|[0-9]+x0[^0-9])' <<<"$info"
 }
 
 is_viewable_named() {
