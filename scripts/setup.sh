@@ -37,6 +37,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(dbus libglib2.0-bin python3-dbus python3-gi gsettings-desktop-schemas)
     # The accessibility bus and a reader of it, for the screen reader's view.
     packages+=(at-spi2-core python3-pyatspi)
+    # A screen reader and the speech it speaks through, for what a blind user hears.
+    packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
     # Letters for every shipped language: Japanese and Chinese texts are measured against the
     # settings window's fixed places only where a font has them.
     packages+=(fonts-noto-cjk)

@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -411,6 +413,56 @@ private slots:
                         qPrintable(control->objectName()));
             }
         }
+    }
+
+    // What a screen reader reads of a line and of a list: the whole line, one run of text
+    // attributes from its first character to its last, wherever it asks (a run ending where it
+    // begins loses the last character); and a list's choice, as its text, following the choice.
+    void aScreenReaderReadsLinesAndChoices()
+    {
+        OptionsFixture f;
+        f.sentenceEdit->setText(QStringLiteral("Tavrinel Messages Are Helpful"));
+        f.sentenceEdit->setCursorPosition(10);
+        QAccessibleTextInterface* line = QAccessible::queryAccessibleInterface(f.sentenceEdit)->textInterface();
+        QVERIFY(line);
+        const int count = line->characterCount();
+        QCOMPARE(count, 29);
+        QCOMPARE(line->text(0, count), f.sentenceEdit->text());
+        for (int offset : {0, 5, 28, 29}) {
+            int start = -1, end = -1;
+            line->attributes(offset, &start, &end);
+            QVERIFY2(start == 0 && end == count, qPrintable(QStringLiteral("at %1: %2-%3").arg(offset).arg(start).arg(end)));
+        }
+        int start = -1, end = -1;
+        QCOMPARE(line->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Messages"));
+        QCOMPARE(line->cursorPosition(), 10);
+        f.sentenceEdit->setSelection(9, 8);
+        QCOMPARE(line->selectionCount(), 1);
+        line->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(9, 17));
+        QAccessibleEditableTextInterface* editable
+            = QAccessible::queryAccessibleInterface(f.sentenceEdit)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(22, 29, QStringLiteral("Kind"));
+        QCOMPARE(f.sentenceEdit->text(), QStringLiteral("Tavrinel Messages Are Kind"));
+
+        auto* showOn = f.openOptions().findChild<QComboBox*>(QStringLiteral("showOnList"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(showOn);
+        QVERIFY(list->textInterface());
+        for (int index : {0, 2, 1}) {
+            showOn->setCurrentIndex(index);
+            QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), showOn->currentText());
+            QCOMPARE(list->text(QAccessible::Value), showOn->currentText());
+        }
+        // Still a list with its items, which opens from a screen reader's action.
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->object(), showOn->view());
+        QCOMPARE(list->indexOfChild(list->child(0)), 0);
+        list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(showOn->view()->isVisible());
+        list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!showOn->view()->isVisible());
     }
 
     // Every screen at once: one bar a screen, shown and hidden together (one screen offscreen).

@@ -222,7 +222,9 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
     m_shown = options;
     (options.sentenceSource == SentenceSource::List ? m_listOption : m_singleOption)->setChecked(true);
     m_orderList->setCurrentIndex(static_cast<int>(options.sentenceOrder));
-    m_fileEdit->setText(QDir::toNativeSeparators(path));
+    // The same text set again would be told to a screen reader as a new one, at every change.
+    if (const QString shownPath = QDir::toNativeSeparators(path); m_fileEdit->text() != shownPath)
+        m_fileEdit->setText(shownPath);
     for (int day = 0; day < 7; ++day)
         m_dayBoxes[day]->setChecked(options.days >> day & 1);
     m_showOnList->setCurrentIndex(static_cast<int>(options.showOn));
