@@ -447,6 +447,9 @@ private slots:
         QCOMPARE(f.sentenceEdit->text(), QStringLiteral("Tavrinel Messages Are Kind"));
 
         auto* showOn = f.openOptions().findChild<QComboBox*>(QStringLiteral("showOnList"));
+        // Where a reader's caret stands in the file's name, a change elsewhere leaves it.
+        auto* fileEdit = f.openOptions().findChild<QLineEdit*>(QStringLiteral("sentencesFileEdit"));
+        fileEdit->setCursorPosition(3);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(showOn);
         QVERIFY(list->textInterface());
         for (int index : {0, 2, 1}) {
@@ -454,6 +457,7 @@ private slots:
             QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), showOn->currentText());
             QCOMPARE(list->text(QAccessible::Value), showOn->currentText());
         }
+        QCOMPARE(fileEdit->cursorPosition(), 3);
         // Still a list with its items, which opens from a screen reader's action.
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QCOMPARE(list->childCount(), 1);
