@@ -10,11 +10,11 @@
 #include "windows/OptionsWindow.h"
 #include "windows/SeenChart.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -431,7 +431,8 @@ private slots:
         for (int offset : {0, 5, 28, 29}) {
             int start = -1, end = -1;
             line->attributes(offset, &start, &end);
-            QVERIFY2(start == 0 && end == count, qPrintable(QStringLiteral("at %1: %2-%3").arg(offset).arg(start).arg(end)));
+            QVERIFY2(
+                start == 0 && end == count, qPrintable(QStringLiteral("at %1: %2-%3").arg(offset).arg(start).arg(end)));
         }
         int start = -1, end = -1;
         QCOMPARE(line->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Messages"));

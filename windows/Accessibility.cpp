@@ -242,12 +242,6 @@ public:
     }
 
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    QString localizedActionDescription(const QString& name) const override
-    {
-        if (name == showMenuAction() || name == pressAction())
-            return QComboBox::tr("Open the combo box selection popup");
-        return {};
-    }
     void doAction(const QString& name) override
     {
         if (name != showMenuAction() && name != pressAction())
