@@ -41,9 +41,17 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// Qt 6.4's own line edit gives every character a text-attribute run of its own that ends where it
-// starts, and a screen reader that joins the runs into the line's spoken part loses the last
-// character. The same line edit, with the whole text one run.
+// No text attributes, in one run over the whole text: a run per character that ends where it
+// starts (Qt 6.4's) makes a screen reader that joins the runs lose the last character.
+QString wholeTextRun(int offset, int count, int* start, int* end)
+{
+    const bool inText = offset >= 0 && offset <= count;
+    *start = inText ? 0 : -1;
+    *end = inText ? count : -1;
+    return {};
+}
+
+// Qt 6.4's own line edit, with its text read whole (wholeTextRun).
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
@@ -149,15 +157,7 @@ public:
     }
     QString attributes(int offset, int* start, int* end) const override
     {
-        // No attributes, over the whole text.
-        const int count = characterCount();
-        if (offset < 0 || offset > count) {
-            *start = *end = -1;
-            return {};
-        }
-        *start = 0;
-        *end = count;
-        return {};
+        return wholeTextRun(offset, characterCount(), start, end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
@@ -268,10 +268,7 @@ public:
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* start, int* end) const override
     {
-        const int count = characterCount();
-        *start = offset < 0 || offset > count ? -1 : 0;
-        *end = offset < 0 || offset > count ? -1 : count;
-        return {};
+        return wholeTextRun(offset, characterCount(), start, end);
     }
 
 private:
