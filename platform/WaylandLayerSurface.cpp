@@ -38,7 +38,7 @@ struct WaylandLayerSurface::Listeners {
     };
 
     static constexpr wl_callback_listener frame = {
-        [](void* data, wl_callback*, uint32_t) { of(data).frameDone(); },
+        [](void* data, wl_callback*, uint32_t stampMs) { of(data).frameDone(stampMs); },
     };
 
     static constexpr wl_callback_listener placed = {
@@ -85,6 +85,8 @@ void WaylandLayerSurface::releaseAll()
         wl_buffer_destroy(b.buffer);
     m_buffers.clear();
     m_buffer = nullptr;
+    // The next compositor's stamps may be of another clock.
+    m_callbackTimes = {};
 }
 
 void WaylandLayerSurface::outputGone(const wl_output* output)
@@ -384,10 +386,11 @@ void WaylandLayerSurface::refreshMissed()
     emit refreshDropped();
 }
 
-void WaylandLayerSurface::frameDone()
+void WaylandLayerSurface::frameDone(quint32 stampMs)
 {
+    const qint64 heardUs = m_shell.nowUs();
     dropRequests();
     const WaylandOutput* on = output();
     const qint64 periodNs = on && on->refreshMilliHz() > 0 ? 1000000000000LL / on->refreshMilliHz() : 0;
-    emit refreshSeen(0, m_shell.nowUs(), periodNs);
+    emit refreshSeen(0, m_callbackTimes.timeUs(stampMs, heardUs), periodNs);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LayerShell.h"
+#include "rules/FrameTiming.h"
 
 #include <QByteArray>
 #include <vector>
@@ -60,7 +61,7 @@ private:
     void closedByCompositor();
     void refreshPresented(quint64 sequence, qint64 timeUs, qint64 periodNs);
     void refreshMissed();
-    void frameDone();
+    void frameDone(quint32 stampMs);
     void bufferReleased(wl_buffer* buffer);
     void placed();
 
@@ -92,6 +93,7 @@ private:
     wl_buffer* m_buffer = nullptr;
     struct wp_presentation_feedback* m_feedback = nullptr;
     wl_callback* m_frame = nullptr;
+    FrameTiming::FrameCallbackTimes m_callbackTimes;
     bool m_configured = false;
     bool m_shown = false;
     QPoint m_position;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameTiming.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace FrameTiming {
@@ -31,6 +32,25 @@ quint64 refreshAt(quint64 anchorCount, qint64 anchorUs, double periodMs, qint64 
     if (timeUs <= anchorUs || periodMs <= 0)
         return anchorCount;
     return anchorCount + static_cast<quint64>(std::floor((timeUs - anchorUs) / (periodMs * 1000.0)));
+}
+
+qint64 FrameCallbackTimes::timeUs(quint32 stampMs, qint64 heardUs)
+{
+    // The stamp's missing high bits are those of the nearest time to when it was heard.
+    constexpr qint64 wrap = qint64(1) << 32;
+    const qint64 heardMs = heardUs / 1000;
+    qint64 ms = (heardMs & ~(wrap - 1)) | stampMs;
+    if (ms > heardMs + wrap / 2)
+        ms -= wrap;
+    else if (ms < heardMs - wrap / 2)
+        ms += wrap;
+    const qint64 stampUs = ms * 1000;
+    const qint64 lateUs = heardUs - stampUs;
+    m_leastLateUs = std::min(m_leastLateUs, lateUs);
+    if (m_leastLateUs < 0 || m_leastLateUs > StampClockUs || lateUs > LateLimitUs)
+        return heardUs;
+    // The drawing came within the stamp's millisecond.
+    return std::min(heardUs, stampUs + 999);
 }
 
 } // namespace FrameTiming

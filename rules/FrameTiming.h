@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <limits>
 
 // Display times counted in refreshes of the screen: what is drawn and gone between two refreshes
 // is never seen.
@@ -25,5 +26,22 @@ bool plausiblePeriod(double periodMs);
 
 // The last refresh at or before `timeUs`, counted from a known refresh (anchor) and the period.
 quint64 refreshAt(quint64 anchorCount, qint64 anchorUs, double periodMs, qint64 timeUs);
+
+// When a compositor drew, told by its frame callbacks. A callback is stamped with the milliseconds
+// of the compositor's clock (their low 32 bits; the base is the compositor's own) and heard as
+// late as the program was busy: a callback heard half a refresh late would count as two. Where
+// the stamps are seen to be on the program's clock (never after a callback was heard, some heard
+// within StampClockUs of them), a callback heard late, by less than LateLimitUs, is dated by its
+// stamp.
+class FrameCallbackTimes {
+public:
+    static constexpr qint64 StampClockUs = 2000;
+    static constexpr qint64 LateLimitUs = 250'000;
+
+    qint64 timeUs(quint32 stampMs, qint64 heardUs);
+
+private:
+    qint64 m_leastLateUs = std::numeric_limits<qint64>::max();
+};
 
 } // namespace FrameTiming

@@ -177,6 +177,41 @@ private slots:
         QCOMPARE(FrameTiming::refreshAt(100, 1'000'000, period, 999'000), quint64(100));
     }
 
+    // A frame callback heard late is dated by the compositor's stamp, once the stamps are seen to
+    // be on the program's clock; stamps of another clock are never used.
+    void frameCallbacksAreDatedByTheirStamps()
+    {
+        using FrameTiming::FrameCallbackTimes;
+        // Heard 0.7 ms after its stamp, then one 4.6 ms late (a refresh counts as two at 120 Hz
+        // when heard half a period late): that one within its stamp's millisecond.
+        FrameCallbackTimes ours;
+        QCOMPARE(ours.timeUs(5000, 5'000'700), 5'000'700);
+        QCOMPARE(ours.timeUs(5008, 5'012'600), 5'008'999);
+        QCOMPARE(ours.timeUs(5016, 5'016'800), 5'016'800);
+        // The first heard late: the clock is not yet known to be ours.
+        FrameCallbackTimes first;
+        QCOMPARE(first.timeUs(5000, 5'004'600), 5'004'600);
+        QCOMPARE(first.timeUs(5008, 5'008'500), 5'008'500);
+        QCOMPARE(first.timeUs(5016, 5'021'000), 5'016'999);
+        // Over the 32-bit stamps' wrap, heard after it and stamped before.
+        const qint64 wrapUs = (qint64(1) << 32) * 1000;
+        FrameCallbackTimes wrapping;
+        QCOMPARE(wrapping.timeUs(0xFFFFFFF6u, wrapUs - 9'300), wrapUs - 9'300);
+        QCOMPARE(wrapping.timeUs(0xFFFFFFFEu, wrapUs + 3'000), wrapUs - 1'001);
+        QCOMPARE(wrapping.timeUs(6u, wrapUs + 6'700), wrapUs + 6'700);
+        // Stamps of a clock 40 s behind, or a little ahead of ours (a callback heard before it was
+        // stamped): the time heard, however late.
+        FrameCallbackTimes behind;
+        QCOMPARE(behind.timeUs(5000, 45'000'700), 45'000'700);
+        QCOMPARE(behind.timeUs(5008, 45'012'600), 45'012'600);
+        FrameCallbackTimes ahead;
+        QCOMPARE(ahead.timeUs(5001, 5'000'700), 5'000'700);
+        QCOMPARE(ahead.timeUs(5009, 5'012'600), 5'012'600);
+        // A stamp far behind the others (another compositor's, after the connection was made
+        // anew) is not taken for a callback heard that late.
+        QCOMPARE(ours.timeUs(1000, 5'024'800), 5'024'800);
+    }
+
     void shownAfterARefreshAndHiddenAfterItsFrames()
     {
         Fixture f;
