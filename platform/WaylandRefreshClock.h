@@ -33,6 +33,7 @@ public:
     // Presentation times come from the display's own refreshes; frame callbacks from whenever the
     // compositor drew.
     bool isSteady() const override { return m_presentationTimes; }
+    bool answersAfterRefresh() const override { return true; }
 
 private:
     void askSoon();

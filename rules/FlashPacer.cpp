@@ -217,11 +217,15 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
     // earlier than the earlier ones foretell it. Waiting too long costs a fraction of a frame; too
     // short, the whole flash.
     const bool atOnce = timeUs - m_askedUs < AtOnceUs;
+    // A compositor answers once its refresh is drawn: acted on at once, a busy machine's late
+    // wake-up comes out of the refresh's length rather than of a margin that a time slice exceeds.
+    const bool passed = m_refreshClock->answersAfterRefresh();
     qint64 refreshUs = timeUs;
     if (m_askedAhead) {
         if (!atOnce)
             noteRefresh(count, timeUs);
-        refreshUs = std::max(timeUs, foretoldUs(count));
+        if (!passed)
+            refreshUs = std::max(timeUs, foretoldUs(count));
     }
     if (m_state == State::AwaitingStart) {
         // A clock that answers everything at once would be asked for ever.
@@ -232,16 +236,17 @@ void FlashPacer::refreshed(quint64 count, qint64 timeUs)
             return;
         }
         m_patience.stop();
-        startAt(count, refreshUs);
+        startAt(count, refreshUs, passed);
     } else if (m_state == State::AwaitingEnd) {
         if (count < m_endCount) {
             ask(m_endCount);
             return;
         }
-        refreshUs = std::max(
-            refreshUs, m_anchorUs + std::llround(static_cast<double>(m_endCount - m_anchorCount) * periodMs() * 1000));
+        if (!passed)
+            refreshUs = std::max(refreshUs,
+                m_anchorUs + std::llround(static_cast<double>(m_endCount - m_anchorCount) * periodMs() * 1000));
         m_state = State::HideSoon;
-        m_margin.start(msUntilAfter(refreshUs));
+        m_margin.start(passed ? 0 : msUntilAfter(refreshUs));
     }
 }
 
@@ -254,12 +259,12 @@ bool FlashPacer::canForetellStart(quint64 count) const
         && (count - last.count) * ForetellSpanShare <= last.count - m_baselineCount;
 }
 
-void FlashPacer::startAt(quint64 count, qint64 refreshUs)
+void FlashPacer::startAt(quint64 count, qint64 refreshUs, bool passed)
 {
     m_anchorCount = count;
     m_anchorUs = refreshUs;
     m_state = State::ShowSoon;
-    m_margin.start(msUntilAfter(refreshUs));
+    m_margin.start(passed ? 0 : msUntilAfter(refreshUs));
 }
 
 void FlashPacer::clockStalled()

@@ -90,7 +90,8 @@ private:
     void ask(quint64 count);
     void show();
     bool canForetellStart(quint64 count) const;
-    void startAt(quint64 count, qint64 refreshUs);
+    // Passed: the refresh is known to be on screen already.
+    void startAt(quint64 count, qint64 refreshUs, bool passed = false);
     void clockStalled();
     void noteRefresh(quint64 count, qint64 timeUs);
     qint64 foretoldUs(quint64 count) const;

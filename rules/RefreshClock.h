@@ -25,6 +25,10 @@ public:
     // Whether its refreshes come at a steady rate, so that later ones can be foretold from
     // earlier ones; a compositor's timer that waits for its drawing does not.
     virtual bool isSteady() const { return true; }
+    // Whether an answer comes only once its refresh is on screen (a compositor's, sent after it
+    // drew), so that what waits for it is done at once; an X server's refresh clock may answer a
+    // millisecond before its refresh.
+    virtual bool answersAfterRefresh() const { return false; }
 
 signals:
     void refreshed(quint64 count, qint64 timeUs);

@@ -16,11 +16,13 @@ public:
     void requestRefresh(quint64 count) override { requests << count; }
     qint64 nowUs() const override { return now; }
     bool isSteady() const override { return steady; }
+    bool answersAfterRefresh() const override { return afterRefresh; }
     void answer(quint64 count, qint64 timeUs) { emit refreshed(count, timeUs); }
 
     QList<quint64> requests;
     qint64 now = 1'000'000'000;
     bool steady = true;
+    bool afterRefresh = false;
 };
 
 class FakeDisplay final : public MessageDisplay {
@@ -94,6 +96,15 @@ struct Fixture {
             qWarning("hidden at %lld ms, wanted %lld to %d", static_cast<long long>(at),
                 static_cast<long long>(earliestMs), latestMs);
         return !late && at >= earliestMs;
+    }
+    // Whether the bar is shown before a timer of `ms` started now fires (due later, it fires
+    // later, however late the event loop runs).
+    bool shownWithin(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        return display.visible;
     }
     FakeRefreshClock clock;
     FakeDisplay display;
@@ -235,6 +246,38 @@ private slots:
         QTRY_VERIFY(!f.display.visible);
         QVERIFY(f.pacer.lastFlashOnClock());
         QVERIFY(!f.pacer.isFlashing());
+    }
+
+    // A compositor answers once its refresh is drawn: the bar is shown and hidden at once on its
+    // answers, with no margin for a busy machine's late wake-up to add to; an X server's answers
+    // wait the margin.
+    void aCompositorsAnswersAreActedOnAtOnce_data()
+    {
+        QTest::addColumn<bool>("afterRefresh");
+        QTest::newRow("a compositor") << true;
+        QTest::newRow("an X server") << false;
+    }
+    void aCompositorsAnswersAreActedOnAtOnce()
+    {
+        QFETCH(bool, afterRefresh);
+        Fixture f;
+        f.clock.steady = false;
+        f.clock.afterRefresh = afterRefresh;
+        f.pacer.flash(50);
+        f.startOnRefresh(101);
+        QCOMPARE(f.shownWithin(FlashPacer::MarginMs - 1), afterRefresh);
+        QTRY_VERIFY(f.display.visible);
+        f.clock.now += 1000;
+        f.pacer.drawn();
+        QCOMPARE(f.clock.requests.last(), quint64(104));
+        f.clock.now += 3 * Period60Us;
+        f.clock.answer(104, f.clock.now);
+        QElapsedTimer since;
+        since.start();
+        if (afterRefresh)
+            QVERIFY(f.hiddenBetween(since, 0, FlashPacer::MarginMs - 1));
+        else
+            QVERIFY(f.hiddenBetween(since, FlashPacer::MarginMs, 1000));
     }
 
     void aDrawingThatMissesARefreshCountsFromTheNext()
