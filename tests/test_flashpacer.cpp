@@ -43,6 +43,12 @@ public:
 
 constexpr qint64 Period60Us = 16667;
 
+struct CallbackStep {
+    quint32 stampMs;
+    qint64 heardUs;
+    qint64 timeUs;
+};
+
 struct Fixture {
     Fixture()
     {
@@ -112,6 +118,8 @@ struct Fixture {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(CallbackStep)
 
 class TestFlashPacer : public QObject {
     Q_OBJECT
@@ -189,38 +197,35 @@ private slots:
     }
 
     // A frame callback heard late is dated by the compositor's stamp, once the stamps are seen to
-    // be on the program's clock; stamps of another clock are never used.
+    // be on the program's clock; stamps of another clock are never used. Each step: the stamp in
+    // ms, when it was heard and the time it is given, in us.
+    void frameCallbacksAreDatedByTheirStamps_data()
+    {
+        QTest::addColumn<QList<CallbackStep>>("steps");
+        // A refresh counts as two at 120 Hz when heard half a period late.
+        QTest::newRow("heard 0.7 ms after its stamp, then one 4.6 ms late: that one by its stamp")
+            << QList<CallbackStep>{
+                   {5000, 5'000'700, 5'000'700}, {5008, 5'012'600, 5'008'999}, {5016, 5'016'800, 5'016'800}};
+        QTest::newRow("the first heard late: the clock not yet known to be ours") << QList<CallbackStep>{
+            {5000, 5'004'600, 5'004'600}, {5008, 5'008'500, 5'008'500}, {5016, 5'021'000, 5'016'999}};
+        const qint64 wrapUs = (qint64(1) << 32) * 1000;
+        QTest::newRow("over the 32-bit stamps' wrap, heard after it and stamped before")
+            << QList<CallbackStep>{{0xFFFFFFF6u, wrapUs - 9'300, wrapUs - 9'300},
+                   {0xFFFFFFFEu, wrapUs + 3'000, wrapUs - 1'001}, {6u, wrapUs + 6'700, wrapUs + 6'700}};
+        QTest::newRow("a clock 40 s behind ours")
+            << QList<CallbackStep>{{5000, 45'000'700, 45'000'700}, {5008, 45'012'600, 45'012'600}};
+        QTest::newRow("a clock a little ahead: heard before it was stamped")
+            << QList<CallbackStep>{{5001, 5'000'700, 5'000'700}, {5009, 5'012'600, 5'012'600}};
+        // Another compositor's, after the connection was made anew.
+        QTest::newRow("a stamp far behind the others is not taken for a callback heard that late")
+            << QList<CallbackStep>{{5000, 5'000'700, 5'000'700}, {1000, 5'024'800, 5'024'800}};
+    }
     void frameCallbacksAreDatedByTheirStamps()
     {
-        using FrameTiming::FrameCallbackTimes;
-        // Heard 0.7 ms after its stamp, then one 4.6 ms late (a refresh counts as two at 120 Hz
-        // when heard half a period late): that one within its stamp's millisecond.
-        FrameCallbackTimes ours;
-        QCOMPARE(ours.timeUs(5000, 5'000'700), 5'000'700);
-        QCOMPARE(ours.timeUs(5008, 5'012'600), 5'008'999);
-        QCOMPARE(ours.timeUs(5016, 5'016'800), 5'016'800);
-        // The first heard late: the clock is not yet known to be ours.
-        FrameCallbackTimes first;
-        QCOMPARE(first.timeUs(5000, 5'004'600), 5'004'600);
-        QCOMPARE(first.timeUs(5008, 5'008'500), 5'008'500);
-        QCOMPARE(first.timeUs(5016, 5'021'000), 5'016'999);
-        // Over the 32-bit stamps' wrap, heard after it and stamped before.
-        const qint64 wrapUs = (qint64(1) << 32) * 1000;
-        FrameCallbackTimes wrapping;
-        QCOMPARE(wrapping.timeUs(0xFFFFFFF6u, wrapUs - 9'300), wrapUs - 9'300);
-        QCOMPARE(wrapping.timeUs(0xFFFFFFFEu, wrapUs + 3'000), wrapUs - 1'001);
-        QCOMPARE(wrapping.timeUs(6u, wrapUs + 6'700), wrapUs + 6'700);
-        // Stamps of a clock 40 s behind, or a little ahead of ours (a callback heard before it was
-        // stamped): the time heard, however late.
-        FrameCallbackTimes behind;
-        QCOMPARE(behind.timeUs(5000, 45'000'700), 45'000'700);
-        QCOMPARE(behind.timeUs(5008, 45'012'600), 45'012'600);
-        FrameCallbackTimes ahead;
-        QCOMPARE(ahead.timeUs(5001, 5'000'700), 5'000'700);
-        QCOMPARE(ahead.timeUs(5009, 5'012'600), 5'012'600);
-        // A stamp far behind the others (another compositor's, after the connection was made
-        // anew) is not taken for a callback heard that late.
-        QCOMPARE(ours.timeUs(1000, 5'024'800), 5'024'800);
+        QFETCH(QList<CallbackStep>, steps);
+        FrameTiming::FrameCallbackTimes times;
+        for (const CallbackStep& step : steps)
+            QCOMPARE(times.timeUs(step.stampMs, step.heardUs), step.timeUs);
     }
 
     void shownAfterARefreshAndHiddenAfterItsFrames()
