@@ -187,6 +187,11 @@ bool WaylandLayerSurface::waitUntilConfigured()
 
 void WaylandLayerSurface::setContents(const QImage& image)
 {
+    // The same picture again (the bar's is drawn anew only when it changes): the buffers stay,
+    // and no memory is filled and handed over at every flash.
+    if (!m_image.isNull() && image.cacheKey() == m_contentsKey)
+        return;
+    m_contentsKey = image.cacheKey();
     const QSize oldSize = m_image.size();
     m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (Buffer& b : m_buffers)

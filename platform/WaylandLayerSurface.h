@@ -88,6 +88,7 @@ private:
     zwlr_layer_surface_v1* m_layerSurface = nullptr;
     const wl_output* m_output = nullptr;
     QImage m_image;
+    qint64 m_contentsKey = 0;
     QRegion m_inputRegion;
     std::vector<Buffer> m_buffers;
     wl_buffer* m_buffer = nullptr;
