@@ -53,8 +53,8 @@ kill "${TEST_PIDS[2]}" "${TEST_PIDS[3]}"
 # bar above a window raised since the last one.
 "$mapwatch" "Tavrinel Message" >"$work/short.log" & TEST_PIDS+=($!)
 wait_line 10 "$work/short.log" '^ready$' || fail "mapwatch did not start"
-# A third flash keeps the bar's window there while the second one's stacking is looked at.
-"$barprobe" 0 250 3 & TEST_PIDS+=($!)
+# Until killed, so that the bar's window is still there while a later show's stacking is looked at.
+"$barprobe" 0 250 0 & TEST_PIDS+=($!)
 wait_line 20 "$work/short.log" '^unmap ' || fail "the first short flash was never hidden"
 short=$(awk '/^map /{m=$3} /^unmap /{print $3-m; exit}' "$work/short.log")
 awk -v d="$short" 'BEGIN{exit !(d >= 240 && d < 1000)}' || fail "the 250 ms flash stayed $short ms"
@@ -69,11 +69,14 @@ focus_before=$(focus_id)
 "$barprobe" 0 30000 1 "Other Bar" & TEST_PIDS+=($!)
 wait_for 20 is_viewable_named "Other Bar" || fail "the other unmanaged window never showed"
 other=$(window_named "Other Bar")
-wait_for 20 lines_at_least "$work/short.log" '^map ' 2 || fail "the second short flash never came: $(cat "$work/short.log")"
+# The flashes come every few seconds whatever the test does, so the show looked at is one seen
+# beginning on the server after the other window was there: the bar unmapped, then mapped.
+wait_for 20 is_unmapped "$bar" || fail "the short flash never ended: $(cat "$work/short.log")"
+wait_for 20 is_viewable "$bar" || fail "no short flash came after the other window: $(cat "$work/short.log")"
 [ "$(stack_index "$bar")" -lt "$(stack_index "$(toplevel_of "$later")")" ] ||
-    fail "the second show left the bar under a window raised after the first"
+    fail "a later show left the bar under a window raised after the first"
 [ "$(stack_index "$bar")" -lt "$(stack_index "$(toplevel_of "$other")")" ] ||
-    fail "the second show left the bar under an unmanaged window shown after the first"
+    fail "a later show left the bar under an unmanaged window shown after the first"
 [ "$(focus_id)" = "$focus_before" ] || fail "the focus moved during the short flash"
-wait_for 20 lines_at_least "$work/short.log" '^unmap ' 2 || fail "the second short flash was never hidden"
+wait_for 20 is_unmapped "$bar" || fail "the short flash after the other window was never hidden"
 echo "bar test passed (250 ms flash on screen for $short ms)"
