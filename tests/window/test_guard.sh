@@ -39,6 +39,21 @@ stop_program() {
     wait "$program_pid" 2>/dev/null || true
 }
 
+# held_by_locker: an unmanaged window over the screen is viewable, as a locker's is once it holds
+# the screen (xsecurelock's keeps a pixel free at each edge for its border); a flash due before
+# that is not one the test may count.
+held_by_locker() {
+    local sw sh w
+    read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+    for w in $(xwininfo -root -children | awk '$1 ~ /^0x/{print $1}'); do
+        xwininfo -id "$w" 2>/dev/null | awk -v sw="$sw" -v sh="$sh" '
+            /Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
+            /Map State: IsViewable/{v=1} /Override Redirect State: yes/{o=1}
+            END{exit !(v && o && x <= 2 && y <= 2 && x + w >= sw - 2 && y + h >= sh - 2)}' && return 0
+    done
+    return 1
+}
+
 start_program
 for locker in "i3lock -n" xsecurelock "xset s activate"; do
     if [ "$locker" = "xset s activate" ]; then
@@ -47,6 +62,7 @@ for locker in "i3lock -n" xsecurelock "xset s activate"; do
         $locker >"$work/locker.log" 2>&1 &
         locker_pid=$!
         TEST_PIDS+=("$locker_pid")
+        wait_for 20 held_by_locker || fail "$locker never covered the screen: $(cat "$work/locker.log")"
     fi
     quiet_for 2 || fail "the bar flashed while $locker held the screen"
     if [ "$locker" = "xset s activate" ]; then
