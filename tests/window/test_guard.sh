@@ -43,13 +43,15 @@ stop_program() {
 # the screen (xsecurelock's keeps a pixel free at each edge for its border); a flash due before
 # that is not one the test may count.
 held_by_locker() {
-    local sw sh w
-    read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+    local w x y width height screen_width screen_height
+    read -r _ _ screen_width screen_height < <(geometry_of "$(root_id)" | tr ',x' '  ')
     for w in $(xwininfo -root -children | awk '$1 ~ /^0x/{print $1}'); do
-        xwininfo -id "$w" 2>/dev/null | awk -v sw="$sw" -v sh="$sh" '
-            /Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
-            /Map State: IsViewable/{v=1} /Override Redirect State: yes/{o=1}
-            END{exit !(v && o && x <= 2 && y <= 2 && x + w >= sw - 2 && y + h >= sh - 2)}' && return 0
+        read -r x y width height < <(geometry_of "$w" 2>/dev/null | tr ',x' '  ') || continue
+        if [ "$x" -le 2 ] && [ "$y" -le 2 ] && [ $((x + width)) -ge $((screen_width - 2)) ] &&
+            [ $((y + height)) -ge $((screen_height - 2)) ] && is_viewable "$w" &&
+            xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            return 0
+        fi
     done
     return 1
 }
