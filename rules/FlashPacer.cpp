@@ -3,6 +3,7 @@
 #include "FlashPacer.h"
 
 #include "FrameTiming.h"
+#include "Logging.h"
 #include "MessageDisplay.h"
 #include "RefreshClock.h"
 
@@ -302,8 +303,13 @@ void FlashPacer::drawn()
     // At the latest its frames plus one from now, whatever the clock does.
     m_safety.start(static_cast<int>(std::ceil((m_frames + 1) * period)));
     // Seen from the first refresh after the drawing; hidden just after the last of its frames.
-    const quint64 last = refreshBeforeDrawing(m_refreshClock->nowUs(), period);
+    const qint64 nowUs = m_refreshClock->nowUs();
+    const quint64 last = refreshBeforeDrawing(nowUs, period);
     m_endCount = last + static_cast<quint64>(m_frames);
+    // Where the refreshes are foretold beside where the display put them tells a line run off.
+    qCDebug(lcFlash).nospace() << "drawn at " << nowUs << " us, after refresh " << last << " (foretold at "
+                               << foretoldUs(last) << "), from " << m_anchorCount << " at " << m_anchorUs
+                               << "; period " << period << " ms";
     // Where the refreshes can be foretold, the end needs no answer: one wake-up less a flash.
     if (const qint64 endUs = m_refreshClock->isSteady() ? foretoldUs(m_endCount) : 0) {
         m_state = State::HideSoon;

@@ -172,9 +172,12 @@ int main(int argc, char* argv[])
     };
     const auto hidden = [&](Window w, double t) {
         std::printf("unmap 0x%lx %.3f\n", w, t);
-        if (frames && getenv("MAPWATCH_DEBUG") && line.usable())
+        if (frames && getenv("MAPWATCH_DEBUG") && line.usable()) {
             std::printf("phase map %.3f drawn %.3f unmap %.3f (frames)\n", (mapAt[w] - line.offset()) / line.period(),
                 (firstDrawn[w] - line.offset()) / line.period(), (t - line.offset()) / line.period());
+            // Refresh N was at OFFSET + (N - ORIGIN) x PERIOD ms, for comparing a client's own line.
+            std::printf("line %llu %.3f %.6f\n", line.origin, line.offset(), line.period());
+        }
         if (frames)
             std::printf("frames 0x%lx %d\n", w,
                 firstDrawn[w] < 0 || !line.usable() ? 0 : line.instantsBetween(firstDrawn[w], t));
