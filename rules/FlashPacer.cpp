@@ -141,12 +141,18 @@ void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
             m_recent.push_back({count, timeUs});
             return;
         }
-        const double period = (timeUs - m_baselineUs) / 1000.0 / static_cast<double>(count - m_baselineCount);
+        std::vector<Refresh> kept = m_recent;
+        kept.push_back({count, timeUs});
+        if (kept.size() > RecentRefreshes)
+            kept.erase(kept.begin());
+        // The baseline stays in the fit: the longer the span, the less any answer's lateness tilts it.
+        std::vector<Refresh> fitted = kept;
+        if (fitted.front().count != m_baselineCount)
+            fitted.insert(fitted.begin(), {m_baselineCount, m_baselineUs});
+        const double period = fittedPeriodMs(fitted);
         if (FrameTiming::plausiblePeriod(period)) {
             m_measuredPeriodMs = period;
-            m_recent.push_back({count, timeUs});
-            if (m_recent.size() > RecentRefreshes)
-                m_recent.erase(m_recent.begin());
+            m_recent = std::move(kept);
             return;
         }
     }
@@ -155,6 +161,50 @@ void FlashPacer::noteRefresh(quint64 count, qint64 timeUs)
     m_baselineCount = count;
     m_baselineUs = timeUs;
     m_recent.assign(1, {count, timeUs});
+}
+
+double FlashPacer::fittedPeriodMs(const std::vector<Refresh>& refreshes)
+{
+    // Taken from two answers alone, one that came late tilts the line, and every refresh foretold
+    // beyond it comes out late: a bar drawn just after one is then counted from the refresh before
+    // and hidden before it is ever seen. A line through every answer kept is tilted far less, and
+    // the answers well off it (a busy server answers late, never much early) are left out of a
+    // second one.
+    const auto fit = [&refreshes](qint64 offUs, double periodUs, bool trimmed) {
+        const Refresh& first = refreshes.front();
+        double n = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+        quint64 lowest = 0, highest = 0;
+        for (const Refresh& r : refreshes) {
+            const double x = static_cast<double>(r.count - first.count);
+            const double y = static_cast<double>(r.timeUs - first.timeUs);
+            if (trimmed && std::abs(y - x * periodUs - static_cast<double>(offUs)) > FitTrimUs)
+                continue;
+            lowest = n ? std::min(lowest, r.count) : r.count;
+            highest = n ? std::max(highest, r.count) : r.count;
+            n += 1;
+            sumX += x;
+            sumY += y;
+            sumXX += x * x;
+            sumXY += x * y;
+        }
+        const double spread = n * sumXX - sumX * sumX;
+        // Answers left over too short a span tell no period worth the name.
+        if (n < 2 || spread <= 0 || highest - lowest < MinPeriodSpan)
+            return 0.0;
+        return (n * sumXY - sumX * sumY) / spread;
+    };
+    const double periodUs = fit(0, 0, false);
+    if (periodUs <= 0)
+        return 0;
+    // Where the answers lie about that line: their median, blind to the few that came late.
+    std::vector<double> offsets;
+    offsets.reserve(refreshes.size());
+    for (const Refresh& r : refreshes)
+        offsets.push_back(static_cast<double>(r.timeUs - refreshes.front().timeUs)
+            - static_cast<double>(r.count - refreshes.front().count) * periodUs);
+    std::nth_element(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2), offsets.end());
+    const double trimmedUs = fit(std::llround(offsets[offsets.size() / 2]), periodUs, true);
+    return (trimmedUs > 0 ? trimmedUs : periodUs) / 1000;
 }
 
 qint64 FlashPacer::phaseTolerance(quint64 count) const
@@ -308,8 +358,8 @@ void FlashPacer::drawn()
     m_endCount = last + static_cast<quint64>(m_frames);
     // Where the refreshes are foretold beside where the display put them tells a line run off.
     qCDebug(lcFlash).nospace() << "drawn at " << nowUs << " us, after refresh " << last << " (foretold at "
-                               << foretoldUs(last) << "), from " << m_anchorCount << " at " << m_anchorUs
-                               << "; period " << period << " ms";
+                               << foretoldUs(last) << "), from " << m_anchorCount << " at " << m_anchorUs << "; period "
+                               << period << " ms";
     // Where the refreshes can be foretold, the end needs no answer: one wake-up less a flash.
     if (const qint64 endUs = m_refreshClock->isSteady() ? foretoldUs(m_endCount) : 0) {
         m_state = State::HideSoon;
@@ -324,7 +374,11 @@ quint64 FlashPacer::refreshBeforeDrawing(qint64 nowUs, double periodMs) const
     // A time base we cannot compare with means drawn before the next refresh, as it nearly always is.
     if (nowUs - m_anchorUs >= 1000000)
         return m_anchorCount;
-    const quint64 heard = FrameTiming::refreshAt(m_anchorCount, m_anchorUs, periodMs, nowUs);
+    // An answer that came late moved the show, not the refreshes: told from a line late by as much,
+    // a drawing just after a refresh would be put before it.
+    const qint64 lineUs = foretoldUs(m_anchorCount);
+    const qint64 anchorUs = lineUs ? std::min(m_anchorUs, lineUs) : m_anchorUs;
+    const quint64 heard = FrameTiming::refreshAt(m_anchorCount, anchorUs, periodMs, nowUs);
     // Hearing of the drawing can come a refresh after it, on a busy machine; the display's answer
     // right behind it tells the refresh it really came after.
     const std::optional<RefreshStamp> stamp = m_display->drawingStamp();
@@ -333,7 +387,7 @@ quint64 FlashPacer::refreshBeforeDrawing(qint64 nowUs, double periodMs) const
     const qint64 onRefresh = foretoldUs(stamp->count);
     const quint64 before = onRefresh && std::abs(stamp->timeUs - onRefresh) <= StampOnRefreshUs
         ? stamp->count
-        : FrameTiming::refreshAt(m_anchorCount, m_anchorUs, periodMs, stamp->timeUs);
+        : FrameTiming::refreshAt(m_anchorCount, anchorUs, periodMs, stamp->timeUs);
     return std::min(heard, before);
 }
 

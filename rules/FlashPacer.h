@@ -46,6 +46,8 @@ public:
     // instant, as a display with real refreshes stamps its answers; further off it is the moment
     // of the answer, as a server without one stamps them.
     static constexpr qint64 StampOnRefreshUs = 500;
+    // An answer this far off the line through the others is left out of the period's fit.
+    static constexpr qint64 FitTrimUs = 500;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 
@@ -128,6 +130,8 @@ private:
         qint64 timeUs;
     };
     std::vector<Refresh> m_recent;
+    // The period through the refreshes given, 0 where they cannot tell one.
+    static double fittedPeriodMs(const std::vector<Refresh>& refreshes);
     QTimer m_margin;
     QTimer m_patience;
     QTimer m_safety;

@@ -356,6 +356,44 @@ private slots:
         f.pacer.hideNow();
     }
 
+    // One answer that came late must not tilt the line the later refreshes are foretold on: late
+    // by a millisecond there, a bar drawn just after the refresh after its start would be counted
+    // from the start and hidden before it is ever seen.
+    void aLateAnswerLeavesTheRefreshesWhereTheyAre()
+    {
+        Fixture f;
+        f.clock.steady = false; // every start and end asked for, so the answers are the test's
+        const qint64 origin = f.clock.now;
+        constexpr qint64 period144 = 6944;
+        f.display.rate = 144;
+        const auto at = [origin](quint64 count) { return origin + static_cast<qint64>(count) * period144; };
+        for (quint64 start : {100, 160, 220, 280}) {
+            f.flashAskedAt(start, 10, origin, period144);
+            f.clock.now = at(start) + 3000;
+            f.pacer.drawn();
+            QCOMPARE(f.clock.requests.last(), start + 1);
+            // The last answer 1.4 ms late: within what a busy server does, so the line goes on.
+            f.clock.now = at(start + 1) + (start == 280 ? 1400 : 0);
+            f.clock.answer(start + 1, f.clock.now);
+            QTRY_VERIFY(!f.display.visible);
+        }
+        // Foretold, not asked for; the bar drawn 0.8 ms after the refresh after the start.
+        f.clock.steady = true;
+        const quint64 start = 320;
+        const qsizetype asked = f.clock.requests.size();
+        f.clock.now = at(start - 1) + 1000;
+        f.pacer.flash(10);
+        QCOMPARE(f.clock.requests.size(), asked);
+        QTRY_VERIFY(f.display.visible);
+        f.clock.steady = false; // the end asked for, so the request shows it
+        f.clock.now = at(start + 1) + 800;
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 1);
+        QCOMPARE(f.clock.requests.last(), start + 2);
+        f.pacer.hideNow();
+        QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
+    }
+
     void theFirstAnswerIsNeverTheStart()
     {
         // However fresh it looks: it may be about a refresh already past.
