@@ -46,8 +46,6 @@ public:
     // instant, as a display with real refreshes stamps its answers; further off it is the moment
     // of the answer, as a server without one stamps them.
     static constexpr qint64 StampOnRefreshUs = 500;
-    // An answer this far off the line through the others is left out of the period's fit.
-    static constexpr qint64 FitTrimUs = 500;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 

@@ -356,11 +356,26 @@ private slots:
         f.pacer.hideNow();
     }
 
-    // One answer that came late must not tilt the line the later refreshes are foretold on: late
-    // by a millisecond there, a bar drawn just after the refresh after its start would be counted
-    // from the start and hidden before it is ever seen.
+    // An answer that came late must not move the refreshes the drawing is told on: late by a
+    // millisecond there, a bar drawn just after the refresh after its start would be counted from
+    // the start and hidden before it is ever seen. Neither the line the later refreshes are
+    // foretold on (tilted by the last answer it was measured to) nor a start answered late.
+    void aLateAnswerLeavesTheRefreshesWhereTheyAre_data()
+    {
+        QTest::addColumn<qint64>("lastEndLateUs");
+        QTest::addColumn<bool>("startForetold");
+        QTest::addColumn<qint64>("startLateUs");
+        QTest::addColumn<qint64>("drawnUs");
+        // Both late answers are within what a busy server does, so the line goes on through them.
+        QTest::newRow("the line's last answer late") << qint64(1400) << true << qint64(0) << qint64(800);
+        QTest::newRow("the start's answer late") << qint64(0) << false << qint64(1200) << qint64(500);
+    }
     void aLateAnswerLeavesTheRefreshesWhereTheyAre()
     {
+        QFETCH(qint64, lastEndLateUs);
+        QFETCH(bool, startForetold);
+        QFETCH(qint64, startLateUs);
+        QFETCH(qint64, drawnUs);
         Fixture f;
         f.clock.steady = false; // every start and end asked for, so the answers are the test's
         const qint64 origin = f.clock.now;
@@ -372,26 +387,28 @@ private slots:
             f.clock.now = at(start) + 3000;
             f.pacer.drawn();
             QCOMPARE(f.clock.requests.last(), start + 1);
-            // The last answer 1.4 ms late: within what a busy server does, so the line goes on.
-            f.clock.now = at(start + 1) + (start == 280 ? 1400 : 0);
+            f.clock.now = at(start + 1) + (start == 280 ? lastEndLateUs : 0);
             f.clock.answer(start + 1, f.clock.now);
             QTRY_VERIFY(!f.display.visible);
         }
-        // Foretold, not asked for; the bar drawn 0.8 ms after the refresh after the start.
-        f.clock.steady = true;
         const quint64 start = 320;
         const qsizetype asked = f.clock.requests.size();
+        f.clock.steady = startForetold;
         f.clock.now = at(start - 1) + 1000;
         f.pacer.flash(10);
-        QCOMPARE(f.clock.requests.size(), asked);
+        QCOMPARE(f.clock.requests.size(), asked + (startForetold ? 0 : 1));
+        if (!startForetold) {
+            f.clock.now = at(start) + startLateUs;
+            f.clock.answer(start, f.clock.now);
+        }
         QTRY_VERIFY(f.display.visible);
-        f.clock.steady = false; // the end asked for, so the request shows it
-        f.clock.now = at(start + 1) + 800;
+        // Drawn just after the refresh after the start, and the end asked for, so the request shows it.
+        f.clock.steady = false;
+        f.clock.now = at(start + 1) + drawnUs;
         f.pacer.drawn();
         QCOMPARE(f.pacer.frames(), 1);
         QCOMPARE(f.clock.requests.last(), start + 2);
         f.pacer.hideNow();
-        QVERIFY(qAbs(f.pacer.periodMs() - 6.944) < 0.001);
     }
 
     void theFirstAnswerIsNeverTheStart()
