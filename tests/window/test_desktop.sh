@@ -45,9 +45,14 @@ grep -q "needs X11" "$work/wayland.err" || fail "no clear message without X11: $
 # Scale factor 2: sizes double, placement still follows the primary screen (800 x 600 in
 # scaled units, so the centred bar is at 168, 276, that is 336, 552 in pixels).
 QT_SCALE_FACTOR=2 "$barprobe" 0 30000 1 & TEST_PIDS+=($!)
-wait_for 30 has_viewable_named "Tavrinel Message" || fail "the scaled bar never showed"
-bar=$(viewable_named "Tavrinel Message")
-[ "$(geometry_of "$bar")" = "336,552 926x94" ] || fail "scaled bar at $(geometry_of "$bar")"
+# The bar is readied unseen before its first flash and may look shown for a moment then: it is
+# looked for until it is there.
+scaled_bar_in_place() {
+    local w
+    w=$(viewable_named "Tavrinel Message") && [ "$(geometry_of "$w")" = "336,552 926x94" ]
+}
+wait_for 30 scaled_bar_in_place || fail "the scaled bar never showed at 336,552 926x94: $(
+    w=$(viewable_named "Tavrinel Message") && geometry_of "$w")"
 
 mkdir -p "$work/config"
 printf '"Scaled"\r\n0\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n#FALSE#\r\n' >"$work/config/tavrinel.txt"
