@@ -24,6 +24,10 @@ printf '%s\n' 'AudioOutputMethod "alsa"' 'AddModule "espeak-ng" "sd_espeak-ng" "
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 said=$work/orca.log
 /usr/bin/python3 "$here/orca-lines.py" "$said" --replace >"$work/orca.out" 2>&1 & TEST_PIDS+=($!)
+# Asked to end, Orca shuts its speech down first, which on a busy machine took past the test's
+# time; it keeps nothing worth the wait.
+orca_pid=$!
+trap 'kill -KILL "$orca_pid" 2>/dev/null || true; end_processes' EXIT
 # says PATTERN: Orca has said it (a line it spoke, from its start).
 says() { wait_line 30 "$said" "SPEECH OUTPUT: '$1" || fail "Orca did not say ${1//\\/}; it said:$(sed -n "s/.*SPEECH OUTPUT: \('[^']*'\).*/ \1/p" "$said" | tr '\n' ' ')"; }
 says "Screen reader on"
