@@ -50,9 +50,9 @@ signals:
 // one), so that no client can take the display's connection or the files away.
 void raiseDescriptorLimit();
 
-// Busy: the listener's queue is full; Dropped: closed before a byte of the answer, which the
-// listener does only to a request it has not read (asking again is safe); OtherUser: the socket
-// is another user's.
+// Busy: the listener's queue is full; Dropped: closed before the request was all sent or before
+// a byte of the answer, which the listener does only to a request it has not read (asking again
+// is safe); OtherUser: the socket is another user's.
 enum class Outcome { Answered, NoListener, Busy, TimedOut, Dropped, Closed, TooLong, OtherUser };
 
 // The client side: connects, writes the request and reads one line back (with its newline),

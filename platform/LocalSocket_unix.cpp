@@ -327,8 +327,11 @@ Outcome exchange(const QString& path, const QByteArray& request, int timeoutMs, 
             return done(Outcome::TimedOut);
         const ssize_t n
             = ::send(fd, request.constData() + sent, static_cast<size_t>(request.size() - sent), MSG_NOSIGNAL);
+        // Closed before the whole request was in: the listener cannot have acted on it (it acts
+        // only on a whole line), so it may be asked again. A flood of clients makes it close
+        // those that had said nothing yet.
         if (n < 0 && errno != EAGAIN && errno != EINTR)
-            return done(Outcome::Closed);
+            return done(Outcome::Dropped);
         sent += std::max<ssize_t>(n, 0);
     }
     while (!line->contains('\n')) {

@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 // Which held connections the listener closes when a client opens many: never one whose request
-// it has read and not yet answered, and a silent one only after it has had its turn.
+// it has read and not yet answered, and a silent one only after it has had its turn; and that a
+// client closed so asks again rather than failing.
 class TestLocalSocket : public QObject {
     Q_OBJECT
 private:
@@ -91,6 +93,33 @@ private slots:
         QTRY_COMPARE(peers.size(), 2 * LocalSocket::Server::MaxPeers + 1);
         QTRY_COMPARE(stateOf(late), QByteArrayLiteral("closed"));
         QCOMPARE(stateOf(m_clients.back()), QByteArrayLiteral("open"));
+    }
+
+    // A listener that closes a connection before it has read the whole request cannot have acted
+    // on it: the client is told so (it asks again), not that the answer was lost.
+    void closedWhileAskingIsAskedAgain()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("socket"));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 4), 0);
+        std::thread closer([listener] {
+            const int peer = ::accept(listener, nullptr, nullptr);
+            if (peer >= 0)
+                ::close(peer);
+        });
+        // More than the socket holds, so the close comes while it is still being sent.
+        const QByteArray request(8 * 1024 * 1024, 'x');
+        QByteArray line;
+        const LocalSocket::Outcome outcome = LocalSocket::exchange(path, request, 10000, &line, 1024);
+        closer.join();
+        ::close(listener);
+        QCOMPARE(outcome, LocalSocket::Outcome::Dropped);
     }
 };
 
