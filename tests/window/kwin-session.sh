@@ -35,6 +35,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# XWayland makes its socket there and fails where the folder is missing, as on a machine that has
+# run no X server since it booted; the folder is the system's, shared by every user.
+if [ ! -d /tmp/.X11-unix ]; then
+    mkdir -p /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix ||
+        fail "/tmp/.X11-unix is missing and cannot be made, so XWayland cannot start"
+fi
 # Screenshots for any client, as the tests need.
 run env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 dbus-run-session -- \
     bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'; exec '$work/bin/kwin_wayland' --virtual --xwayland \

@@ -5,8 +5,11 @@ a pipe) and prints what the tests ask of it:
   white X Y W H          the share of pure white pixels, 0 to 1
   pixel X Y W H PX PY    the colour of one pixel of the rectangle, "r g b"
   wait-white X Y W H S   polls until more than half is white (exit 1 after S seconds)
-  watch X Y W H S        polls for S seconds and prints how many times more than half of the
-                         rectangle turned white (a flash seen), then how many samples were taken
+  watch X Y W H LOG N S  from a moment between two flashes by the program's log LOG, polls
+                         until N more flashes have been shown and hidden there (exit 1 after S
+                         seconds), and prints how many times more than half of the rectangle
+                         turned white (a flash seen), how many the log shows, and how many
+                         samples were taken
 """
 import os
 import sys
@@ -40,7 +43,8 @@ def white_share(pixels):
 
 
 def main():
-    verb, args = sys.argv[1], [int(a) for a in sys.argv[2:]]
+    verb = sys.argv[1]
+    args = [int(a) for a in sys.argv[2:6 if verb == 'watch' else None]]
     if verb == 'white':
         print(f'{white_share(capture(*args[:4])):.2f}')
     elif verb == 'pixel':
@@ -52,14 +56,33 @@ def main():
                 return 0
         return 1
     elif verb == 'watch':
-        deadline = time.monotonic() + args[4]
+        # The log's lines count, not a span of time: a program or compositor slowed by a busy
+        # machine moves the flashes, and each is still to be seen.
+        log, wanted, seconds = sys.argv[6], int(sys.argv[7]), int(sys.argv[8])
+        deadline = time.monotonic() + seconds
+
+        def counts():
+            with open(log, errors='replace') as f:
+                text = f.read()
+            return text.count('shown "tavrinel-message"'), text.count('hidden "tavrinel-message"')
+
+        white_share(capture(*args[:4]))
+        while True:
+            shown, hidden = counts()
+            if shown == hidden:
+                break
+            if time.monotonic() > deadline:
+                return 1
+            time.sleep(0.01)
         seen, samples, white = 0, 0, False
-        while time.monotonic() < deadline:
+        while counts()[1] < hidden + wanted:
+            if time.monotonic() > deadline:
+                return 1
             now_white = white_share(capture(*args[:4])) > 0.5
             seen += now_white and not white
             white = now_white
             samples += 1
-        print(seen, samples)
+        print(seen, counts()[1] - hidden, samples)
     return 0
 
 

@@ -66,16 +66,12 @@ drag_badge 385 48
 wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower"
 drag_badge 433 -48
 wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back to its place"
-# Every flash shown is seen: from just after one ends, three intervals of 3.64 s hold three whole
-# flashes (the next begins 2.9 s after an end), each to be seen on the screen.
-hides() { grep -c 'hidden "tavrinel-message"' "$work/program.log" || true; }
-shows() { grep -c 'shown "tavrinel-message"' "$work/program.log" || true; }
-wait_for 10 lines_at_least "$work/program.log" 'hidden "tavrinel-message"' $(($(hides) + 1)) || fail "no flash ended"
-before=$(shows)
+# Every flash shown is seen: the next three whole flashes by the program's log, each to be seen on
+# the screen.
 # shellcheck disable=SC2086
-read -r seen samples <<<"$(shot watch $bar 11)"
-shown=$(($(shows) - before))
-[ "$shown" -eq 3 ] || fail "$shown flashes shown in three intervals"
+watched=$(shot watch $bar "$work/program.log" 3 40) ||
+    fail "three flashes were not shown and hidden in 40 s: $(grep -E '(shown|hidden) "tavrinel-message"' "$work/program.log" | tail -4)"
+read -r seen shown samples <<<"$watched"
 [ "$seen" -eq "$shown" ] || fail "$seen of $shown flashes seen on KWin's screen ($samples screenshots)"
 run "$program" --stop >/dev/null
 # Gone once the flash under way ends.
