@@ -19,7 +19,7 @@ FlashPacer::FlashPacer(QObject* parent)
     }
     m_patience.setInterval(ClockPatienceMs);
     connect(&m_margin, &QTimer::timeout, this, [this] {
-        if (m_state == State::ShowSoon && !putOffShow())
+        if (m_state == State::ShowSoon)
             show();
         else if (m_state == State::HideSoon)
             hideNow();
@@ -93,7 +93,6 @@ void FlashPacer::flash(int displayMs)
         return;
     m_displayMs = displayMs;
     m_frames = 0;
-    m_putOffs = 0;
     m_onClock = m_refreshClock != nullptr;
     if (!m_onClock) {
         show();
@@ -229,10 +228,10 @@ quint64 FlashPacer::nextRefresh() const
     return last + static_cast<quint64>(std::max(1.0, std::ceil(ahead / periodUs)));
 }
 
-int FlashPacer::msUntilAfter(qint64 refreshUs, int marginMs) const
+int FlashPacer::msUntilAfter(qint64 refreshUs) const
 {
     const qint64 ahead = refreshUs - m_refreshClock->nowUs();
-    return (ahead > 0 ? static_cast<int>((ahead + 999) / 1000) : 0) + marginMs;
+    return (ahead > 0 ? static_cast<int>((ahead + 999) / 1000) : 0) + MarginMs;
 }
 
 void FlashPacer::refreshed(quint64 count, qint64 timeUs)
@@ -295,22 +294,7 @@ void FlashPacer::startAt(quint64 count, qint64 refreshUs, bool passed)
     m_anchorCount = count;
     m_anchorUs = refreshUs;
     m_state = State::ShowSoon;
-    m_margin.start(passed ? 0 : msUntilAfter(refreshUs, ShowMarginMs));
-}
-
-bool FlashPacer::putOffShow()
-{
-    if (!m_onClock || m_putOffs >= MaxPutOffs)
-        return false;
-    const double periodUs = periodMs() * 1000;
-    const qint64 late = m_refreshClock->nowUs() - m_anchorUs;
-    if (late < std::max<qint64>((ShowMarginMs + 1) * 1000, std::llround(periodUs) - DrawingLeadUs))
-        return false;
-    ++m_putOffs;
-    const quint64 next = m_anchorCount + 1;
-    const qint64 foretold = foretoldUs(next);
-    startAt(next, foretold ? foretold : m_anchorUs + std::llround(periodUs));
-    return true;
+    m_margin.start(passed ? 0 : msUntilAfter(refreshUs));
 }
 
 void FlashPacer::clockStalled()

@@ -21,14 +21,6 @@ public:
     // Acting this long after a refresh's notification keeps clear of the refresh instant itself,
     // which a notification may trail or lead by up to a millisecond.
     static constexpr int MarginMs = 2;
-    // The show acts sooner: the bar is drawn a millisecond or more after it is mapped, and drawn
-    // near the next refresh, a line off by a fraction of a millisecond tells the wrong one.
-    static constexpr int ShowMarginMs = 1;
-    // A bar mapped so late after its refresh that its drawing may come this close to the next one
-    // waits for that one instead: near a refresh, which side it was drawn on cannot be told.
-    static constexpr qint64 DrawingLeadUs = 4000;
-    // A show put off so, at most this often a flash.
-    static constexpr int MaxPutOffs = 3;
     // Refreshes between the two ends of a period measurement, at least.
     static constexpr quint64 MinPeriodSpan = 30;
     // Refreshes heard one after another when the period is measured, before its far end: the
@@ -97,7 +89,6 @@ private:
     bool measured(quint64 count, qint64 timeUs);
     void ask(quint64 count);
     void show();
-    bool putOffShow();
     bool canForetellStart(quint64 count) const;
     // Passed: the refresh is known to be on screen already.
     void startAt(quint64 count, qint64 refreshUs, bool passed = false);
@@ -105,7 +96,7 @@ private:
     void noteRefresh(quint64 count, qint64 timeUs);
     qint64 foretoldUs(quint64 count) const;
     qint64 phaseTolerance(quint64 count) const;
-    int msUntilAfter(qint64 refreshUs, int marginMs = MarginMs) const;
+    int msUntilAfter(qint64 refreshUs) const;
     quint64 nextRefresh() const;
     quint64 refreshBeforeDrawing(qint64 nowUs, double periodMs) const;
 
@@ -122,7 +113,6 @@ private:
     quint64 m_endCount = 0;
     qint64 m_askedUs = 0;
     int m_reasks = 0;
-    int m_putOffs = 0;
     // The measurement ahead of the first flash: the refresh asked for, and its steps.
     bool m_measuring = false;
     quint64 m_measureAsked = 0;

@@ -269,15 +269,9 @@ private slots:
         f.clock.steady = false;
         f.clock.afterRefresh = afterRefresh;
         f.pacer.flash(50);
-        QElapsedTimer answered;
-        answered.start();
         f.startOnRefresh(101);
-        if (afterRefresh) {
-            QVERIFY(f.shownWithin(0));
-        } else {
-            QTRY_VERIFY(f.display.visible);
-            QVERIFY(answered.elapsed() >= FlashPacer::ShowMarginMs);
-        }
+        QCOMPARE(f.shownWithin(FlashPacer::MarginMs - 1), afterRefresh);
+        QTRY_VERIFY(f.display.visible);
         f.clock.now += 1000;
         f.pacer.drawn();
         QCOMPARE(f.clock.requests.last(), quint64(104));
@@ -289,28 +283,6 @@ private slots:
             QVERIFY(f.hiddenBetween(since, 0, FlashPacer::MarginMs - 1));
         else
             QVERIFY(f.hiddenBetween(since, FlashPacer::MarginMs, 1000));
-    }
-
-    // Mapped so late after its refresh that it would be drawn near the next, the bar waits for
-    // that next one, and is counted from it.
-    void aShowTooLateForItsRefreshWaitsForTheNext()
-    {
-        Fixture f;
-        f.clock.steady = false;
-        f.pacer.flash(50);
-        f.startOnRefresh(101);
-        const qint64 refresh101 = f.clock.now;
-        f.clock.now += Period60Us - FlashPacer::DrawingLeadUs + 300;
-        QElapsedTimer since;
-        since.start();
-        while (!f.display.visible && since.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QVERIFY(f.display.visible);
-        // Put off to a margin after refresh 102, 3.7 ms of the fake clock on: not at once.
-        QVERIFY(since.elapsed() >= 4 + FlashPacer::ShowMarginMs);
-        f.clock.now = refresh101 + Period60Us + 1500;
-        f.pacer.drawn();
-        QCOMPARE(f.clock.requests.last(), quint64(105));
     }
 
     void aDrawingThatMissesARefreshCountsFromTheNext()
