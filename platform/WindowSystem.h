@@ -32,8 +32,9 @@ std::optional<RefreshStamp> syncStamped();
 // hide() again: Qt's show() rewrites window-manager hints and waits on the display three times,
 // none of which a window the window manager never sees needs. Qt keeps taking the window for
 // visible. False where the window system cannot; show() and hide() are then for the caller.
-// Where the compositor draws a newly mapped window late (KWin's, by 50 ms), a window hidden by
-// setMapped() stays mapped with an empty shape instead, so that the next show is drawn at once.
+// Under a compositing manager (which may draw a newly mapped window late, or never again after a
+// change while unmapped), a window hidden by setMapped() stays mapped with an empty shape
+// instead, so that the next show is drawn at the next refresh.
 bool setMapped(QWindow* window, bool mapped);
 
 // Makes a window ready before its first show: given an empty shape, so that show() maps it
@@ -41,8 +42,8 @@ bool setMapped(QWindow* window, bool mapped);
 // compositor's first look at the window: 4 to 7 ms, the best part of a refresh at 144 Hz) is paid
 // before any flash. False where the window system cannot.
 bool standReady(QWindow* window);
-// Once such a window is drawn unseen: unmapped and its shape given back, except where the
-// compositor draws newly mapped windows late; there it stays mapped with its empty shape.
+// Once such a window is drawn unseen: unmapped and its shape given back, except under a
+// compositing manager; there it stays mapped with its empty shape.
 void finishStandingReady(QWindow* window);
 
 // Asks the display to tell a window of ours that is never managed, never takes input and is

@@ -48,36 +48,68 @@ std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t windo
     return valuesOf(connection, window, property, XCB_ATOM_ATOM, 1024);
 }
 
-// KWin's compositor draws an unmanaged window only 50 ms after each map (it cannot tell when the
-// window is painted), which swallows a flash of 10 or 50 ms whole. A window it already draws is
-// drawn at the next refresh, so there the bar stays mapped and is put away by an empty shape.
-// Asked once. Under Wayland, XWayland's windows are drawn once their surfaces are.
-bool compositorDelaysNewWindows(xcb_connection_t* connection)
+QByteArray nameOf(xcb_connection_t* connection, xcb_window_t window)
 {
-    static const bool delays = [connection] {
+    const auto name = X11::reply(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, X11::internAtom(connection, "_NET_WM_NAME"),
+            X11::internAtom(connection, "UTF8_STRING"), 0, 16),
+        nullptr));
+    if (!name)
+        return {};
+    return QByteArray(
+        static_cast<const char*>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get()));
+}
+
+// How the compositor, if any, draws an unmanaged window that comes and goes, as tried on each.
+struct Compositing {
+    // Mapped once and put away by an empty shape from then on. KWin's compositor draws an
+    // unmanaged window only 50 ms after each map (it cannot tell when the window is painted),
+    // which swallows a flash of 10 or 50 ms whole; picom never draws again a window whose shape
+    // changed while it was unmapped. Both draw a change of a mapped window's shape at the next
+    // refresh; mutter's does not.
+    bool keepMapped = false;
+    // Shown unseen under an empty shape ahead of the first flash: where no compositor runs, and
+    // under those known to draw the window afterwards.
+    bool readyUnseen = true;
+};
+
+// Asked once. Under Wayland, XWayland's windows are drawn once their surfaces are.
+const Compositing& compositingOf(xcb_connection_t* connection)
+{
+    static const Compositing compositing = [connection] {
+        Compositing way;
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return false;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const xcb_atom_t compositing = X11::internAtom(connection, "_NET_WM_CM_S0");
-        const auto owner = X11::reply(
-            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, compositing), nullptr));
+            return way;
+        const xcb_setup_t* setup = xcb_get_setup(connection);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+        const auto owner = X11::reply(xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, X11::internAtom(connection, "_NET_WM_CM_S0")), nullptr));
         if (!owner || owner->owner == XCB_WINDOW_NONE)
-            return false;
-        const xcb_atom_t check = X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-        const std::vector<quint32> manager = valuesOf(connection, screen->root, check, XCB_ATOM_WINDOW, 1);
-        if (manager.size() != 1)
-            return false;
-        const xcb_window_t managerWindow = manager.front();
-        const auto name = X11::reply(xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, managerWindow, X11::internAtom(connection, "_NET_WM_NAME"),
-                X11::internAtom(connection, "UTF8_STRING"), 0, 16),
-            nullptr));
-        return name
-            && QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
-                   xcb_get_property_value_length(name.get()))
-            == "KWin";
+            return way;
+        const std::vector<quint32> manager = valuesOf(
+            connection, screen->root, X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+        const xcb_window_t managerWindow = manager.size() == 1 ? manager.front() : xcb_window_t{XCB_WINDOW_NONE};
+        const QByteArray managerName = managerWindow ? nameOf(connection, managerWindow) : QByteArray();
+        const QByteArray compositorName = nameOf(connection, owner->owner);
+        // The window manager composites itself where both windows are of one client.
+        const quint32 clientBits = ~setup->resource_id_mask;
+        const bool managerComposites = managerWindow && (managerWindow & clientBits) == (owner->owner & clientBits);
+        if (compositorName == "picom" || compositorName == "compton" || (managerComposites && managerName == "KWin")) {
+            way.keepMapped = true;
+        } else if (!managerComposites
+            || !(managerName == "Xfwm4" || managerName == "Mutter" || managerName == "GNOME Shell"
+                || managerName == "Metacity (Marco)" || managerName == "Mutter (Muffin)")) {
+            // A compositor not tried: the bar is mapped at each flash, as any window is.
+            way.readyUnseen = false;
+        }
+        return way;
     }();
-    return delays;
+    return compositing;
+}
+
+bool keepsMappedUnderCompositor(xcb_connection_t* connection)
+{
+    return compositingOf(connection).keepMapped;
 }
 
 // Set on a window that is mapped but has no shape, so nothing of it is drawn.
@@ -172,7 +204,7 @@ bool onXWayland(xcb_connection_t* connection)
 bool standReady(QWindow* window)
 {
     xcb_connection_t* connection = qtConnection();
-    if (!connection || !window || !window->handle() || onXWayland(connection))
+    if (!connection || !window || !window->handle() || onXWayland(connection) || !compositingOf(connection).readyUnseen)
         return false;
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
         static_cast<xcb_window_t>(window->winId()), 0, 0, 0, nullptr);
@@ -184,7 +216,7 @@ void finishStandingReady(QWindow* window)
 {
     xcb_connection_t* connection = qtConnection();
     if (!connection || !window || !window->handle() || !window->property(shapedAway).toBool()
-        || compositorDelaysNewWindows(connection))
+        || keepsMappedUnderCompositor(connection))
         return;
     // Unmapped before its shape comes back, so that it is never seen: the next show maps it.
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -206,7 +238,7 @@ bool setMapped(QWindow* window, bool mapped)
         window->setProperty(shapedAway, false);
     } else if (mapped) {
         xcb_map_window(connection, id);
-    } else if (compositorDelaysNewWindows(connection)) {
+    } else if (keepsMappedUnderCompositor(connection)) {
         xcb_shape_rectangles(
             connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0, nullptr);
         window->setProperty(shapedAway, true);

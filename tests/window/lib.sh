@@ -75,7 +75,7 @@ geometry_of() {
 }
 
 # Viewable, and not put away under an empty shape (as the bar is readied unseen, and kept between
-# flashes under KWin's compositor).
+# flashes under KWin and picom).
 is_viewable() {
     local info
     info=$(xwininfo -shape -id "$1" 2>/dev/null) || return 1

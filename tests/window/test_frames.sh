@@ -5,11 +5,12 @@
 # each flash, the first one after the start too, is seen in exactly max(1, round(d x rate)) refreshes
 # (10 ms in 1 and 50 ms in 3 at Xvfb's 60 Hz; 1 and 7 at 144 Hz with XVFB_FPS=144; 300 ms in 18
 # and 43); without the refresh clock every flash is still seen, and hidden within its frames plus
-# one; under the picom compositor the 10 ms flashes are still seen in 1 refresh.
-# Usage: test_frames.sh BARPROBE MAPWATCH
+# one; under the picom compositor the 10 and 50 ms flashes are still seen in their refreshes, and
+# every one of them in the pixels that picom puts on the screen.
+# Usage: test_frames.sh BARPROBE MAPWATCH SCREENWATCH
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-barprobe=$1 mapwatch=$2
+barprobe=$1 mapwatch=$2 screenwatch=$3
 work=$(mktemp -d)
 flashes=10
 # The watcher reads each event as it comes, ahead of other work, where the machine lets it: a late
@@ -17,15 +18,29 @@ flashes=10
 rt=()
 chrt -f 10 true 2>/dev/null && rt=(chrt -f 10)
 
-# flashes DISPLAY-MS [timers]: runs that many flashes, 400 ms apart, watched into $log.
+# flashes DISPLAY-MS [timers]: runs that many flashes, 400 ms apart, watched into $log; with
+# SCREEN=1 the screen's pixels at the bar's place (the centre of 1024 x 768) are watched too, into
+# $screen.
 flashes() {
     log="$work/$1${2:+-$2}.log"
     MAPWATCH_DEBUG=1 "${rt[@]}" "$mapwatch" --frames "Tavrinel Message" >"$log" & TEST_PIDS+=($!)
+    local watcher=$!
     wait_line 10 "$log" '^ready$' || fail "mapwatch did not start"
+    screen="$work/$1${2:+-$2}.screen"
+    if [ -n "${SCREEN:-}" ]; then
+        "$screenwatch" 270 350 483 67 >"$screen" & TEST_PIDS+=($!)
+        wait_line 10 "$screen" '^ready$' || fail "screenwatch did not start"
+    fi
     "$barprobe" 0 "$1" "$flashes" "Tavrinel Message" 400 3 "${2:-clock}" >"$work/probe.log" ||
         fail "the bar probe failed"
     wait_for 10 lines_at_least "$log" '^frames ' "$flashes" || fail "not every flash was seen to end: $(cat "$log")"
-    kill "${TEST_PIDS[-1]}"
+    if [ -n "${SCREEN:-}" ]; then
+        wait_for 5 lines_at_least "$screen" '^off ' "$flashes" ||
+            fail "$1 ms flashes under picom: $(grep -c '^on ' "$screen") of $flashes on the screen"
+        [ "$(grep -c '^on ' "$screen")" -eq "$flashes" ] || fail "$1 ms flashes under picom: more on the screen than shown"
+        kill "${TEST_PIDS[-1]}"
+    fi
+    kill "$watcher"
 }
 
 # odd FRAMES: where, in refreshes, each flash not seen in FRAMES was mapped, drawn and hidden.
@@ -51,7 +66,10 @@ grep -q ' timers$' "$work/probe.log" || fail "the timers-only probe used the ref
 picom --backend xrender >"$work/picom.log" 2>&1 & TEST_PIDS+=($!)
 # picom's window holds the compositing selection once it has taken over the screen.
 wait_for 10 bash -c 'xwininfo -root -tree | grep -q "\"picom\": (\"picom\""' || fail "picom did not start: $(cat "$work/picom.log")"
-flashes 10
-seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
-[ "$seen" = "     $flashes 1;" ] || fail "10 ms flashes under picom seen in refreshes (count refreshes): $seen$(odd 1)"
-echo "frames test passed at $rate Hz: 10, 50 and 300 ms each in its refreshes, the first flash too; timers within frames plus one; the same under picom"
+for ms in 10 50; do
+    frames=$(awk -v ms="$ms" -v rate="$rate" 'BEGIN { n = int(ms * rate / 1000 + 0.501); print (n < 1 ? 1 : n) }')
+    SCREEN=1 flashes "$ms"
+    seen=$(awk '/^frames /{print $3}' "$log" | sort | uniq -c | tr '\n' ';')
+    [ "$seen" = "     $flashes $frames;" ] || fail "$ms ms flashes under picom seen in refreshes (count refreshes): $seen$(odd "$frames")"
+done
+echo "frames test passed at $rate Hz: 10, 50 and 300 ms each in its refreshes, the first flash too; timers within frames plus one; under picom 10 and 50 ms in their refreshes and every flash on the screen"

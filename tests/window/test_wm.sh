@@ -23,7 +23,7 @@ settings() {
         >"$XDG_CONFIG_HOME/tavrinel.txt"
 }
 case $wm in
-xfwm4 | kwin | mutter)
+picom | xfwm4 | kwin | mutter | marco | muffin)
     "$screenwatch" --compositor || fail "no compositing manager runs under $wm"
     ;;
 esac
