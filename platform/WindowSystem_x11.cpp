@@ -148,7 +148,12 @@ bool managerMinimizes()
     if (supported.empty())
         return true;
     const xcb_atom_t minimize = X11::internAtom(connection, "_NET_WM_ACTION_MINIMIZE", true);
-    return minimize && std::find(supported.begin(), supported.end(), minimize) != supported.end();
+    if (minimize && std::find(supported.begin(), supported.end(), minimize) != supported.end())
+        return true;
+    // awesome iconifies as asked, though its list leaves the action out.
+    const std::vector<quint32> manager = valuesOf(
+        connection, root, X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    return manager.size() == 1 && nameOf(connection, manager.front()) == "awesome";
 }
 
 void keepApart(QWindow* window)
@@ -167,6 +172,17 @@ void keepApart(QWindow* window)
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
         static_cast<quint32>(states.size()), states.data());
+    // It never asks for the keyboard: a window manager offered WM_TAKE_FOCUS (awesome) activates
+    // it and moves the focus away from the user's window, whatever its input hint says.
+    const xcb_atom_t protocolsAtom = X11::internAtom(connection, "WM_PROTOCOLS");
+    std::vector<xcb_atom_t> protocols = atomsOf(connection, id, protocolsAtom);
+    const auto takeFocus
+        = std::remove(protocols.begin(), protocols.end(), X11::internAtom(connection, "WM_TAKE_FOCUS"));
+    if (takeFocus != protocols.end()) {
+        protocols.erase(takeFocus, protocols.end());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocolsAtom, XCB_ATOM_ATOM, 32,
+            static_cast<quint32>(protocols.size()), protocols.data());
+    }
     // WM_HINTS: flags, input, initial state, icon pixmap, icon window, icon x and y, icon mask, group.
     std::vector<quint32> hints = valuesOf(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
     hints.resize(9);

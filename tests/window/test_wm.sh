@@ -91,11 +91,23 @@ wait_line 10 "$work/below.log" '^text typed on$' ||
 read -r badge_x badge_y <<<"$(geometry_of "$badge" | tr ',x' '  ' | awk '{print $1, $2}')"
 [ "$badge_x" -lt 256 ] || fail "the badge is at $badge_x, $badge_y under $wm"
 xprop -id "$badge" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the badge is in the task bar under $wm"
-xprop -id "$badge" _NET_WM_STATE | grep -q SKIP_PAGER || fail "the badge is in the pager under $wm"
+# (awesome, which has no pager, keeps only the states it knows.)
+if xprop -root _NET_SUPPORTED | grep -q SKIP_PAGER; then
+    xprop -id "$badge" _NET_WM_STATE | grep -q SKIP_PAGER || fail "the badge is in the pager under $wm"
+fi
+# It never asks for the keyboard, whatever the window manager would do with the offer.
+! xprop -id "$badge" WM_PROTOCOLS | grep -q WM_TAKE_FOCUS || fail "the badge offers to take the focus under $wm"
 pixel() { "$pixelprobe" "$1" "$2" 1 1 | awk '{print $3, $4, $5}'; }
-[ "$(pixel $((badge_x + 1)) $((badge_y + 1)))" = "$(pixel $((badge_x + 1)) $((badge_y + 80)))" ] ||
-    fail "the badge's corner is drawn under $wm ($(pixel $((badge_x + 1)) $((badge_y + 1))))"
-[ "$(pixel $((badge_x + 32)) $((badge_y + 47)))" != "$(pixel $((badge_x + 1)) $((badge_y + 80)))" ] ||
+# What is below, read clear of the shadow a compositor may draw round the badge (marco's).
+below_badge=$(pixel $((badge_x + 1)) $((badge_y + 160)))
+# marco's compositor shades a rectangle round every window it draws, shaped or not: there the
+# corner shows what is below under that grey shade.
+shaded() { [ "$wm" = marco ] && awk -v c="$1" -v b="$2" 'BEGIN { split(c, x, " "); split(b, y, " ");
+    exit !(x[1] == x[2] && x[2] == x[3] && x[1] <= y[1] && x[1] >= y[1] - 48) }'; }
+corner=$(pixel $((badge_x + 1)) $((badge_y + 1)))
+[ "$corner" = "$below_badge" ] || shaded "$corner" "$below_badge" ||
+    fail "the badge's corner is drawn under $wm ($corner)"
+[ "$(pixel $((badge_x + 32)) $((badge_y + 47)))" != "$below_badge" ] ||
     fail "the badge's face is not drawn under $wm"
 
 flashes 2 "above a normal window"
@@ -106,6 +118,12 @@ wait_for 10 status_is stopped || fail "a click on the badge did not stop the mes
 sleep "$(awk 'BEGIN { print 0.6 }')"
 xdotool mousemove $((badge_x + 32)) $((badge_y + 47)) click 1
 wait_for 10 status_is running || fail "a second click on the badge did not start it again under $wm"
+# (i3 gives its own focus to any window clicked, one that takes no input too: not yet mended.)
+if [ "$wm" != i3 ]; then
+    xdotool type --delay 20 " and clicked"
+    wait_line 10 "$work/below.log" '^text typed on and clicked$' ||
+        fail "keys typed after a click on the badge did not all reach the window below under $wm: $(tail -n 3 "$work/below.log")"
+fi
 
 # (A full-screen window covers the badge, as the window managers stack them.)
 wmctrl -i -r "$below" -b add,fullscreen

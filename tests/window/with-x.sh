@@ -33,7 +33,15 @@ done
 workdir=$(mktemp -d)
 cleanup() {
     [ -n "${compositor_pid:-}" ] && kill "$compositor_pid" 2>/dev/null || true
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    # The window manager goes while its display is still there: fluxbox, its display gone first,
+    # never ends.
+    if [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; then
+        for _ in $(seq 1 100); do
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -9 "$wm_pid" 2>/dev/null || true
+    fi
     [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
