@@ -151,8 +151,8 @@ bool managerMinimizes()
     if (minimize && std::find(supported.begin(), supported.end(), minimize) != supported.end())
         return true;
     // awesome iconifies as asked, though its list leaves the action out.
-    const std::vector<quint32> manager = valuesOf(
-        connection, root, X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const std::vector<quint32> manager
+        = valuesOf(connection, root, X11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
     return manager.size() == 1 && nameOf(connection, manager.front()) == "awesome";
 }
 
