@@ -23,6 +23,8 @@ public:
 
     // Whether due ticks that cannot flash may be slept through: nothing else would run at them.
     virtual bool maySleepThroughDueTicks() const { return false; }
+    // Whether a pause holds flashes back now.
+    virtual bool pausedNow() const { return false; }
     // Until when a pause holds every due tick back; invalid when none does.
     virtual QDateTime pausedUntil() const { return {}; }
 };

@@ -382,3 +382,26 @@ void FlashPacer::hideNow()
     m_display->hideMessage();
     emit hidden();
 }
+
+bool FlashPacer::callOff()
+{
+    switch (m_state) {
+    case State::AwaitingStart:
+    case State::ShowSoon:
+        m_state = State::Idle;
+        m_margin.stop();
+        m_patience.stop();
+        return true;
+    case State::AwaitingDrawn:
+        // Shown but not yet drawn: hidden before the display puts it on the screen.
+        m_state = State::Idle;
+        m_safety.stop();
+        m_display->hideMessage();
+        return true;
+    case State::Idle:
+    case State::AwaitingEnd:
+    case State::HideSoon:
+        break;
+    }
+    return false;
+}

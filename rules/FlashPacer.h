@@ -76,6 +76,9 @@ public:
     // The display calls this once the shown bar is really drawn.
     void drawn();
     void hideNow();
+    // A flash not yet on the screen (waiting for its refresh, or shown but not drawn) is called
+    // off, and nothing of it is seen; one already seen runs its time. True when one was called off.
+    bool callOff();
 
 signals:
     // The bar of this flash is on screen: once a flash, never for one held back or not shown.

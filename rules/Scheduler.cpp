@@ -46,6 +46,9 @@ void Scheduler::stop()
     countElapsedTicks((m_monotonic.elapsed() - m_lastTickMs) / TickMs);
     m_started = false;
     m_dueTimer.stop();
+    // Once stopped nothing flashes: a flash being readied goes; one on the screen runs its time.
+    if (m_pacer.callOff())
+        qCDebug(lcFlash) << "flash called off: stopped";
 }
 
 void Scheduler::setTickCount(qint16 count)
@@ -61,6 +64,9 @@ void Scheduler::replan()
 {
     if (!m_started)
         return;
+    // A pause that has just begun holds back a flash not yet on the screen as well.
+    if (m_gate && m_gate->pausedNow() && m_pacer.callOff())
+        qCDebug(lcFlash) << "flash called off: paused";
     // Due ticks among them were slept through: they could only have passed without effect.
     countElapsedTicks((m_monotonic.elapsed() - m_lastTickMs) / TickMs);
     aim();

@@ -154,6 +154,52 @@ private slots:
         QCOMPARE(FrameTiming::framesFor(displayMs, FrameTiming::periodForRate(hertz)), frames);
     }
 
+    // A flash called off before it is seen never reaches the screen, whichever step it had come
+    // to; one already seen runs its time.
+    void aFlashNotYetSeenIsCalledOff_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("calledOff");
+        QTest::newRow("waiting for its refresh") << 0 << true;
+        QTest::newRow("its refresh heard, the show a margin away") << 1 << true;
+        QTest::newRow("shown, not yet drawn") << 2 << true;
+        QTest::newRow("drawn: on the screen") << 3 << false;
+    }
+    void aFlashNotYetSeenIsCalledOff()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, calledOff);
+        Fixture f;
+        int seen = 0;
+        connect(&f.pacer, &FlashPacer::shownOnScreen, this, [&] { ++seen; });
+        const qint64 origin = f.clock.now;
+        if (step == 0) {
+            f.pacer.flash(50);
+        } else if (step == 1) {
+            f.pacer.flash(50);
+            f.clock.answer(9, origin);
+            f.clock.now = origin + Period60Us;
+            f.clock.answer(10, f.clock.now);
+        } else {
+            f.flashAskedAt(10, 50, origin);
+            if (step == 3)
+                f.pacer.drawn();
+        }
+        QCOMPARE(f.pacer.callOff(), calledOff);
+        if (calledOff) {
+            // Past the margin, the clock's patience and the undrawn limit's first moments alike.
+            QTest::qWait(FlashPacer::ClockPatienceMs + 50);
+            QVERIFY(!f.display.visible);
+            QCOMPARE(f.display.shows, step == 2 ? 1 : 0);
+            QCOMPARE(seen, 0);
+            QVERIFY(!f.pacer.isFlashing());
+        } else {
+            QVERIFY(f.display.visible);
+            QCOMPARE(seen, 1);
+            QVERIFY(f.pacer.isFlashing());
+        }
+    }
+
     // Before the first flash the period is measured on the clock: the first flash is counted in
     // it, not in the screen's reported rate (144 Hz here, the screen saying 60).
     void thePeriodIsMeasuredBeforeTheFirstFlash()

@@ -44,6 +44,8 @@ public:
     }
     bool maySleepThroughDueTicks() const override { return maySleep; }
     QDateTime pausedUntil() const override { return pausedUntilTime; }
+    bool pausedNow() const override { return paused; }
+    bool paused = false;
     int dueTicks = 0;
     int flashes = 0;
     bool maySleep = false;
@@ -360,6 +362,33 @@ private slots:
         f.gate.pausedAtShow = false;
         f.scheduler.dueTick();
         QTRY_COMPARE(f.display.shows, 1);
+    }
+
+    // Once stopped, or paused on request, nothing flashes: a flash being readied is called off.
+    void aStopOrPauseCallsOffAFlashNotYetSeen_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("paused on request") << true;
+    }
+    void aStopOrPauseCallsOffAFlashNotYetSeen()
+    {
+        QFETCH(bool, pause);
+        Fixture f;
+        f.display.drawsAtOnce = false;
+        f.scheduler.start();
+        f.scheduler.dueTick();
+        QVERIFY(f.display.visible); // shown, not yet drawn
+        if (pause) {
+            f.gate.paused = true;
+            f.scheduler.replan();
+        } else {
+            f.scheduler.stop();
+        }
+        QVERIFY(!f.display.visible);
+        QVERIFY(!f.scheduler.pacer().isFlashing());
+        emit f.display.drawn(); // too late: nothing counts it as seen
+        QVERIFY(!f.scheduler.pacer().isFlashing());
     }
 
     void hookRunsEvenWhenNothingFlashes()

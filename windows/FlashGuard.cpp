@@ -86,3 +86,8 @@ QDateTime FlashGuard::pausedUntil() const
 {
     return m_pause.isPausedOnRequest() ? m_pause.until() : QDateTime();
 }
+
+bool FlashGuard::pausedNow() const
+{
+    return m_pause.isPausedOnRequest();
+}

@@ -40,6 +40,7 @@ public:
     bool decidePauseAtShow() override;
     bool maySleepThroughDueTicks() const override;
     QDateTime pausedUntil() const override;
+    bool pausedNow() const override;
 
 private:
     SettingsWindow& m_window;
