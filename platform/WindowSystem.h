@@ -20,6 +20,10 @@ namespace WindowSystem {
 // program paints and then blocks on purpose.
 void flush();
 
+// Whether the display the program's windows are on still answers (XWayland ends with its
+// compositor); true where there is nothing to ask.
+bool displayAnswers();
+
 // Sends buffered drawing and waits until the display has handled it, so that what follows
 // happens after the drawing is on the screen.
 void sync();

@@ -48,6 +48,11 @@ QPoint pointerPosition()
     return QCursor::pos();
 }
 
+bool displayAnswers()
+{
+    return true;
+}
+
 bool choosePlatform(QString&)
 {
     return true;

@@ -291,6 +291,15 @@ QPoint pointerPosition()
     return native / primary->devicePixelRatio();
 }
 
+bool displayAnswers()
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection)
+        return true;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return !xcb_connection_has_error(connection);
+}
+
 void sync()
 {
     if (xcb_connection_t* connection = qtConnection())

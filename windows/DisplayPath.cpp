@@ -4,9 +4,12 @@
 
 #include "Messenger.h"
 #include "platform/LayerShell.h"
+#include "platform/WindowSystem.h"
 #include "rules/Clock.h"
 #include "rules/Logging.h"
 #include "rules/RefreshClock.h"
+
+#include <QCoreApplication>
 
 DisplayPath::DisplayPath(Messenger& messenger, ShellOpener openShell, ClockMaker x11Clock, const Clock& clock)
     : m_messenger(messenger)
@@ -58,11 +61,20 @@ void DisplayPath::shellLost()
         ++m_quickReopenings;
         next = m_openShell();
     }
-    if (next)
+    if (next) {
         qCWarning(lcFlash) << "The compositor closed the layer shell's connection; opened again:"
                            << next->description();
-    else
+    } else if (!WindowSystem::displayAnswers()) {
+        // The compositor has gone with its X11 display: there is no way left to show anything.
+        qCWarning(lcFlash) << "The compositor has gone, and the X11 display with it; Tavrinel Messenger ends";
+        m_messenger.releaseDisplayPath();
+        m_clock.reset();
+        m_shell.reset();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    } else {
         qCWarning(lcFlash)
             << "The compositor closed the layer shell's connection; the bar is shown through X11 from now on";
+    }
     use(std::move(next));
 }
