@@ -50,8 +50,10 @@ if [ "${1:-}" = "--tests" ]; then
     # A compositing manager, for the flashes under compositing.
     packages+=(picom)
     # The window managers of the desktops people run, each a test target: Xfce's (with its
-    # compositor), KDE Plasma's, GNOME's (mutter on X11) and i3.
-    packages+=(xfwm4 kwin-x11 mutter i3-wm)
+    # compositor), KDE Plasma's, GNOME's (mutter on X11), i3, awesome, fluxbox, icewm, MATE's
+    # (marco) and Cinnamon's (muffin), with the settings schemas those last two read at start.
+    packages+=(xfwm4 kwin-x11 mutter i3-wm awesome fluxbox icewm marco muffin mate-settings-daemon-common
+        cinnamon-settings-daemon)
     # clang with its sanitizer and libFuzzer runtimes, for fuzzing the settings reader.
     packages+=(clang libclang-rt-14-dev)
     # Validating and building the package.
