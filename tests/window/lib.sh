@@ -102,7 +102,14 @@ focus_id() {
 
 # The first window whose name is exactly NAME.
 window_named() {
-    xdotool search --name "^$1\$" 2>/dev/null | head -n1
+    # A search fails outright when a window it reads goes meanwhile (marco makes and ends windows
+    # of its own as others come and go): asked again then; none found is a failure.
+    local found try
+    for try in 1 2 3 4 5; do
+        found=$(xdotool search --name "^$1\$" 2>/dev/null) && break
+        sleep 0.05
+    done
+    [ -n "$found" ] && head -n1 <<<"$found"
 }
 
 # Runs on exit: ends the background processes of the test.
