@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Version.h"
-#include "control/BusService.h"
+#include "control/BusPublish.h"
 #include "control/CommandClient.h"
 #include "control/RemoteControl.h"
 #include "control/SingleInstance.h"
@@ -33,7 +33,6 @@
 #include "windows/TrayIcon.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -162,6 +161,7 @@ int main(int argc, char* argv[])
     SeenRecord seen(defaultSeenPath(), clock);
     seen.load();
     Messenger messenger(window, tables, clock, random, nullptr, defaultSettingsPath(), defaultSentencesPath());
+    messenger.setSettingsSource(settingsPathToLoad(defaultSettingsPath(), sharedSettingsPath()));
     // The compositor's layer shell, where it has one, shows the bar; otherwise X11 does.
     DisplayPath displayPath(messenger, &WindowSystem::openLayerShell, &WindowSystem::createRefreshClock, clock);
     displayPath.begin(OptionsFile::read(defaultOptionsPath()).backend);
@@ -223,8 +223,7 @@ int main(int argc, char* argv[])
     instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
     QObject busObject;
     QString busError;
-    if (!BusService::publish(&busObject, messenger, control, seen, &busError)
-        && QDBusConnection::sessionBus().isConnected())
+    if (!publishOnSessionBus(&busObject, messenger, control, seen, &busError) && !busError.isEmpty())
         std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
 
     window.placeInitially();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BusService.h"
 
+#include "BusPublish.h"
 #include "RemoteControl.h"
 #include "rules/Clock.h"
 #include "rules/MessengerControl.h"
@@ -33,10 +34,9 @@ bool BusService::publish(
     QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        *error = QStringLiteral("no session bus");
+    // No bus is no fault: the error stays empty.
+    if (!bus.isConnected())
         return false;
-    }
     new BusService(holder, messenger, control, seen);
     if (!bus.registerObject(ObjectPath, holder)) {
         *error = bus.lastError().message();
@@ -145,4 +145,10 @@ void BusService::announceChanges()
         ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
     signal << InterfaceName << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
+}
+
+bool publishOnSessionBus(
+    QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error)
+{
+    return BusService::publish(holder, messenger, control, seen, error);
 }

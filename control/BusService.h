@@ -20,8 +20,8 @@ class BusService final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString PausedUntil READ pausedUntil)
     Q_PROPERTY(QString PauseReason READ pauseReason)
 public:
-    // Registers on the session bus; false (with the reason in *error) when there is none or the
-    // name is taken.
+    // Registers on the session bus; false when there is none, or (with the reason in *error) when
+    // the name is taken.
     static bool publish(
         QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error);
 

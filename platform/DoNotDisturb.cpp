@@ -40,6 +40,11 @@ DoNotDisturb::~DoNotDisturb()
     }
 }
 
+bool DoNotDisturb::isOn() const
+{
+    return m_inhibited || m_bannersOff;
+}
+
 void DoNotDisturb::watch()
 {
     if (m_watching)

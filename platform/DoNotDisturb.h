@@ -19,7 +19,7 @@ public:
 
     // Starts watching; nothing is asked before, so that a program that does not use it pays nothing.
     void watch();
-    bool isOn() const { return m_inhibited || m_bannersOff; }
+    bool isOn() const;
 
 signals:
     void changed(bool on);

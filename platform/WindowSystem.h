@@ -41,6 +41,10 @@ std::optional<RefreshStamp> syncStamped();
 // instead, so that the next show is drawn at the next refresh.
 bool setMapped(QWindow* window, bool mapped);
 
+// Puts a window that is about to show above every other, topmost ones raised since its last show
+// included, without moving, sizing or activating it: at each show, where Qt's raise() does not.
+void raiseToTop(QWindow* window);
+
 // Makes a window ready before its first show: given an empty shape, so that show() maps it
 // unseen and everything a first show costs (Qt's hints and round trips, the first drawing, a
 // compositor's first look at the window: 4 to 7 ms, the best part of a refresh at 144 Hz) is paid

@@ -31,6 +31,8 @@ bool managerMinimizes()
 
 void keepApart(QWindow*) { }
 
+void raiseToTop(QWindow*) { }
+
 bool standReady(QWindow*)
 {
     return false;

@@ -217,6 +217,9 @@ bool onXWayland(xcb_connection_t* connection)
 
 } // namespace
 
+// The window is restacked by Qt's raise(); an unmanaged window is above all managed ones.
+void raiseToTop(QWindow*) { }
+
 bool standReady(QWindow* window)
 {
     xcb_connection_t* connection = qtConnection();

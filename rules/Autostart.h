@@ -19,5 +19,9 @@ Result renew(const QString& entryPath);
 // The entry's text: the installed program by name, minimized and flashing at once, and only
 // while it is installed (TryExec), so that a removed program leaves no entry that fails.
 QByteArray entry();
+#ifdef Q_OS_WIN
+// The command the Run key holds for the program at `program`.
+QString command(const QString& program);
+#endif
 
 } // namespace Autostart

@@ -13,14 +13,60 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The user's roaming application data, where a standard user may write (the root of drive C: is
+// closed to one on current Windows).
+QString windowsDataFolder()
+{
+    QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.isEmpty())
+        appData = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+    return QDir::fromNativeSeparators(appData) + QStringLiteral("/Tavrinel Messenger");
+}
+
+} // namespace
+
 QString defaultSettingsPath()
 {
-#ifdef Q_OS_WIN
+    return windowsDataFolder() + QStringLiteral("/tavrinel.txt");
+}
+
+QString sharedSettingsPath()
+{
     return QStringLiteral("C:/tavrinel.txt");
+}
+
+QString defaultOptionsPath()
+{
+    return windowsDataFolder() + QStringLiteral("/tavrinel-messenger.conf");
+}
+
+QString defaultSentencesPath()
+{
+    return windowsDataFolder() + QStringLiteral("/tavrinel-sentences.txt");
+}
+
+QString defaultSeenPath()
+{
+    return windowsDataFolder() + QStringLiteral("/seen.txt");
+}
+
+QString defaultAutostartEntryPath()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+}
 #else
+QString defaultSettingsPath()
+{
     // No drive letters here: the user's configuration folder takes the file instead.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrinel.txt");
-#endif
+}
+
+QString sharedSettingsPath()
+{
+    return {};
 }
 
 QString defaultOptionsPath()
@@ -49,6 +95,13 @@ QString defaultAutostartEntryPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/autostart/tavrinel-messenger.desktop");
 }
+#endif
+
+QString settingsPathToLoad(const QString& own, const QString& shared)
+{
+    // One the user keeps is read; else one in the shared place, which is read and never changed.
+    return !shared.isEmpty() && !QFileInfo::exists(own) && QFileInfo(shared).isFile() ? shared : own;
+}
 
 bool isPrivateFolder(const QString& path)
 {
@@ -62,21 +115,19 @@ bool isPrivateFolder(const QString& path)
 #endif
 }
 
+#ifdef Q_OS_UNIX
 namespace {
 
 bool makePrivateFolder(const QString& path)
 {
-#ifdef Q_OS_UNIX
     // Made closed from the start; one that was already there counts only if it is as private.
     if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
         return false;
-#else
-    QDir().mkpath(path);
-#endif
     return isPrivateFolder(path);
 }
 
 } // namespace
+#endif
 
 QString defaultRuntimeFolder()
 {

@@ -8,6 +8,12 @@
 // the path as a parameter.
 QString defaultSettingsPath();
 
+// Where other programs of its kind keep the settings file for every user (on Windows,
+// "C:\\tavrinel.txt"); empty where there is none.
+QString sharedSettingsPath();
+// The file to read the settings from at start: the user's own where it exists, else a shared one
+// that exists (read, never written). The program writes only to its own.
+QString settingsPathToLoad(const QString& own, const QString& shared);
 // The options beyond the settings file.
 QString defaultOptionsPath();
 

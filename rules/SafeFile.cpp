@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace SafeFile {
@@ -28,6 +30,17 @@ QString lastErrorText()
 {
 #ifdef Q_OS_UNIX
     return QString::fromLocal8Bit(std::strerror(errno)).toLower();
+#elif defined(Q_OS_WIN)
+    // In Windows' own words, in the user's language.
+    wchar_t* text = nullptr;
+    const DWORD length
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString said = length ? QString::fromWCharArray(text, static_cast<int>(length)).trimmed() : QString();
+    LocalFree(text);
+    if (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    return said.isEmpty() ? QCoreApplication::translate("SafeFile", "it cannot be opened") : said;
 #else
     return QCoreApplication::translate("SafeFile", "it cannot be opened");
 #endif
@@ -172,6 +185,44 @@ Result write(const QString& path, const QByteArray& bytes, Sync sync)
     }
     if (sync == Sync::ToDisk && !syncFolder(folder))
         qCWarning(lcFiles) << "the folder of" << path << "was not synced:" << lastErrorText();
+#elif defined(Q_OS_WIN)
+    // A name of the program's own beside the file, written whole and, where asked, flushed to the
+    // disk before it takes the file's place, and the move itself written through.
+    const QString target = QDir::toNativeSeparators(info.absoluteFilePath());
+    QString temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::system()->bounded(
+                    62)]);
+        temporary = QDir::toNativeSeparators(
+            info.absolutePath() + QLatin1Char('/') + temporaryPrefix(info.fileName()) + suffix);
+        handle = CreateFileW(reinterpret_cast<const wchar_t*>(temporary.utf16()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return failure(path, lastErrorText());
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return failure(path, lastErrorText());
+    DWORD done = 0;
+    bool written = WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &done, nullptr)
+        && done == static_cast<DWORD>(bytes.size());
+    written = written && (sync == Sync::OnlyWhole || FlushFileBuffers(handle));
+    const QString error = lastErrorText();
+    CloseHandle(handle);
+    const auto* from = reinterpret_cast<const wchar_t*>(temporary.utf16());
+    if (!written) {
+        DeleteFileW(from);
+        return failure(path, error);
+    }
+    if (!MoveFileExW(from, reinterpret_cast<const wchar_t*>(target.utf16()),
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const QString moveError = lastErrorText();
+        DeleteFileW(from);
+        return failure(path, moveError);
+    }
 #else
     Q_UNUSED(sync);
     QSaveFile file(path);

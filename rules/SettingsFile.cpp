@@ -129,9 +129,14 @@ QByteArray encode(const QString& text, const AppliedSettings& a)
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     QStringEncoder encoder(QStringConverter::System);
+    QByteArray sentence = encoder.encode(quoted);
+    // A sentence the system's code page cannot hold (Windows' ANSI page and Chinese, say) is kept
+    // in UTF-8, which the reader tries first, rather than losing its letters.
+    if (QStringDecoder(QStringConverter::System).decode(sentence) != quoted)
+        sentence = quoted.toUtf8();
     QByteArray out;
     const auto line = [&out](const QByteArray& value) { out += value + "\r\n"; };
-    line('"' + QByteArray(encoder.encode(quoted)) + '"');
+    line('"' + sentence + '"');
     line(QByteArray::number(a.intervalIndex));
     line(QByteArray::number(a.displayTimeIndex));
     line(flagText(a.wholeDay));

@@ -2,12 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Autostart.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 class TestAutostart : public QObject {
     Q_OBJECT
 private slots:
+#ifdef Q_OS_WIN
+    // On Windows: a value of the user's Run key, the program's quoted path and --start, written,
+    // renewed where the program has moved, and removed.
+    void runKeyValue()
+    {
+        const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavrinel Messenger Tests\\Run");
+        QSettings(key, QSettings::NativeFormat).remove(QString());
+        QVERIFY(!Autostart::isEnabled(key));
+        QVERIFY(Autostart::renew(key).ok); // nothing to renew
+        QVERIFY(!Autostart::isEnabled(key));
+        QVERIFY(Autostart::enable(key).ok);
+        QVERIFY(Autostart::isEnabled(key));
+        const QString command = QSettings(key, QSettings::NativeFormat).value("Tavrinel Messenger").toString();
+        QCOMPARE(command, Autostart::command(QCoreApplication::applicationFilePath()));
+        QVERIFY(command.startsWith('"') && command.endsWith("\" --start"));
+        QVERIFY(command.contains('\\'));
+        QSettings(key, QSettings::NativeFormat).setValue("Tavrinel Messenger", "\"C:\\old\\place.exe\" --start");
+        QVERIFY(Autostart::renew(key).ok);
+        QCOMPARE(QSettings(key, QSettings::NativeFormat).value("Tavrinel Messenger").toString(), command);
+        QVERIFY(Autostart::disable(key).ok);
+        QVERIFY(!Autostart::isEnabled(key));
+        QVERIFY(Autostart::disable(key).ok); // nothing to remove is no failure
+        QSettings("HKEY_CURRENT_USER\\Software", QSettings::NativeFormat).remove("Tavrinel Messenger Tests");
+    }
+#else
     void enableAndDisable()
     {
         QTemporaryDir dir;
@@ -56,6 +82,7 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestAutostart)

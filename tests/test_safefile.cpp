@@ -10,10 +10,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
+#ifdef Q_OS_UNIX
 
 // A tmpfs of a few KiB mounted on a temporary folder for as long as it lives; needs root.
 struct SmallDisk {
@@ -45,12 +48,14 @@ struct SmallDisk {
     QTemporaryDir dir;
     bool mounted = false;
 };
+#endif
 
 } // namespace
 
 class TestSafeFile : public QObject {
     Q_OBJECT
 private slots:
+#ifdef Q_OS_UNIX
     // A full disk: every writer fails, says why, keeps the old file byte for byte and leaves
     // nothing beside it.
     void aFullDiskLosesNothing()
@@ -100,6 +105,8 @@ private slots:
         QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
     }
 
+#endif
+
     // A write cut short by a kill leaves its temporary file; the next start removes it, and
     // nothing else: the user's own backups, named like a temporary file of another program's,
     // stay.
@@ -120,6 +127,28 @@ private slots:
         QVERIFY(left.contains("tavrinel.txt.backup") && left.contains("tavrinel.txt.Ab12Cd"));
     }
 
+#ifdef Q_OS_WIN
+    // A write replaces the file whole and leaves nothing beside; one that cannot be made keeps
+    // the old file and says why in Windows' own words.
+    void aWriteReplacesTheFileOrSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel.txt");
+        QVERIFY(SafeFile::write(path, "old").ok);
+        QVERIFY(SafeFile::write(path, "new", SafeFile::Sync::ToDisk).ok);
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tavrinel.txt"});
+        // Held open by another program (an editor, a virus scanner), without leave to replace it.
+        QFile held(path);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        const Result refused = SafeFile::write(path, "other");
+        held.close();
+        QVERIFY(!refused.ok);
+        QVERIFY(!refused.error.isEmpty() && refused.error != QStringLiteral("it cannot be opened"));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tavrinel.txt"});
+    }
+#else
     // A write replaces the file through its link, keeps its permissions, and leaves nothing beside.
     void aWriteKeepsTheFilesWays()
     {
@@ -137,6 +166,7 @@ private slots:
         QCOMPARE(st.st_mode & 0777, 0640u);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestSafeFile)

@@ -11,7 +11,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 class TestSeen : public QObject {
     Q_OBJECT
@@ -170,6 +172,7 @@ private slots:
         QVERIFY2(bytes.count("\nseen ") < 10, bytes.constData());
         QCOMPARE(SeenRecord::read(path).countOn(clock.date), SeenRecord::MaxAppended + 6);
 
+#ifdef Q_OS_UNIX
         // Not a file it can read (a FIFO): counted in memory, the FIFO left as it was.
         const QString fifo = folder.filePath(QStringLiteral("fifo.txt"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
@@ -183,6 +186,8 @@ private slots:
         QCOMPARE(toldAside.count(), 1);
         QCOMPARE(aside.counts().countOn(clock.date), 2);
         QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+#endif
 
         // Its folder cannot be made: said once, however many flashes.
         QFile blocker(folder.filePath(QStringLiteral("blocked")));

@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -177,6 +179,7 @@ private slots:
         const QString path = dir.filePath("tavrinel.txt");
         QVERIFY(SettingsFile::write(path, DefaultFile).ok);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+#ifdef Q_OS_UNIX
         // Root ignores permissions: the write is tried as nobody.
         const bool asRoot = ::geteuid() == 0;
         if (asRoot)
@@ -184,6 +187,14 @@ private slots:
         const Result r = SettingsFile::write(path, "other");
         if (asRoot)
             QCOMPARE(::seteuid(0), 0);
+#else
+        // A folder's permissions do not stop a write on Windows; another program that holds the
+        // file open without leave to replace it does.
+        QFile held(path);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        const Result r = SettingsFile::write(path, "other");
+        held.close();
+#endif
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalWatcher.h"
 #include "WindowFixture.h"
+#include "rules/Autostart.h"
 #include "windows/OptionsWindow.h"
 #include "windows/TrayIcon.h"
 
@@ -58,7 +59,15 @@ private slots:
     void startAtLoginIsOneStateWhereverItIsChosen()
     {
         WindowFixture f;
+#ifdef Q_OS_WIN
+        // A Run key of the test's own.
+        const QString entry = QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavrinel Messenger Tests\\Run");
+        const auto entryExists = [&entry] { return Autostart::isEnabled(entry); };
+        (void)Autostart::disable(entry);
+#else
         const QString entry = f.dir.filePath("autostart/tavrinel-messenger.desktop");
+        const auto entryExists = [&entry] { return QFile::exists(entry); };
+#endif
         Preferences& preferences = f.messenger.preferences();
         preferences.setAutostartEntryPath(entry);
         TrayIcon tray;
@@ -74,16 +83,18 @@ private slots:
         QVERIFY(action(tray, "loginAction")->isCheckable());
         QVERIFY(!action(tray, "loginAction")->isChecked());
         action(tray, "loginAction")->trigger();
-        QVERIFY(QFile::exists(entry));
+        QVERIFY(entryExists());
         QVERIFY(action(tray, "loginAction")->isChecked());
         preferences.showWindow();
         auto* box = childNamed<QCheckBox>(preferences.window(), "startAtLoginBox");
         QVERIFY(box->isChecked());
         box->click();
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!entryExists());
         QVERIFY(!action(tray, "loginAction")->isChecked());
     }
 
+#ifndef Q_OS_WIN
+    // (The user's own Run key cannot be made unwritable from a test on Windows.)
     void failedLoginChangeSaysSo()
     {
         WindowFixture f;
@@ -99,6 +110,7 @@ private slots:
         QVERIFY(boxes.texts.first().contains("start-at-login entry"));
         QVERIFY(!box->isChecked());
     }
+#endif
 
     // The three states have three pictures.
     void pausedHasAPictureOfItsOwn()

@@ -164,6 +164,7 @@ void MessageBar::raiseAboveOthers()
     // An unmanaged window gets no help from the window manager: restack it ourselves, so a window
     // raised since the last show does not cover it.
     raise();
+    WindowSystem::raiseToTop(windowHandle());
 }
 
 void MessageBar::showMessage()

@@ -135,7 +135,7 @@ void Messenger::startUp()
     m_bar->applyInitialStyle();
     m_window.setMessageLook(m_bar->messageFont(), m_bar->messageColor());
     m_window.fillLists();
-    if (SettingsFile::isMissingOrEmpty(m_settingsPath) || !load()) {
+    if (SettingsFile::isMissingOrEmpty(settingsSource()) || !load()) {
         m_window.setDefaults();
         m_firstRun = true;
     }
@@ -148,11 +148,11 @@ void Messenger::startUp()
 bool Messenger::load()
 {
     QByteArray bytes;
-    if (const Result read = SettingsFile::read(m_settingsPath, bytes); !read.ok) {
+    if (const Result read = SettingsFile::read(settingsSource(), bytes); !read.ok) {
         // Something that cannot be read (a FIFO, a device, no permission) is as good as no file,
         // and is said; it is never written over.
         const QString text = tr("The settings file %1 cannot be read: %2. The default settings are used.")
-                                 .arg(QDir::toNativeSeparators(m_settingsPath), read.error);
+                                 .arg(QDir::toNativeSeparators(settingsSource()), read.error);
         // Said once the window is up, so that the start-up itself does not wait on a box.
         QTimer::singleShot(0, &m_window, [this, text] { m_window.showProblem(text); });
         return false;

@@ -52,6 +52,9 @@ public:
     bool usesLayerShell() const { return m_layerShell != nullptr; }
     LayerBadge* layerBadge() const { return m_layerBadge.get(); }
 
+    // Where the start-up reads the settings from, when not from the file it writes (one kept
+    // for every user, read and never changed).
+    void setSettingsSource(const QString& path) { m_settingsSource = path; }
     // Prepares everything before the settings window first shows, loading the settings file.
     void startUp();
     // From the windows: a start that cannot be made is said in the settings window.
@@ -97,6 +100,7 @@ signals:
 private:
     // False when the file could not be read at all.
     bool load();
+    const QString& settingsSource() const { return m_settingsSource.isEmpty() ? m_settingsPath : m_settingsSource; }
     void applyChanges();
     void applyOptions(const Options& options);
     void showPause();
@@ -107,6 +111,7 @@ private:
     const Clock& m_clock;
     RandomSource& m_random;
     QString m_settingsPath;
+    QString m_settingsSource;
     AppliedSettings m_settings;
     Scheduler m_scheduler;
     std::unique_ptr<MessageBar> m_bar;
