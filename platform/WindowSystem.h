@@ -77,6 +77,10 @@ void keepApart(QWindow* window);
 // lag far behind.
 QPoint pointerPosition();
 
+// The window system's name as the status tells it when the layer shell is not in use: "x11" or
+// "windows".
+QString backendName();
+
 // Chooses the window system before the application starts. Returns false, with the reason,
 // when none that can keep the bar on top and away from the focus is available.
 bool choosePlatform(QString& reason);

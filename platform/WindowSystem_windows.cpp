@@ -102,6 +102,11 @@ QPoint pointerPosition()
     return QCursor::pos();
 }
 
+QString backendName()
+{
+    return QStringLiteral("windows");
+}
+
 bool choosePlatform(QString&)
 {
     return true;

@@ -402,6 +402,11 @@ std::unique_ptr<ScreenGuard> createScreenGuard()
     return X11ScreenGuard::open(connection);
 }
 
+QString backendName()
+{
+    return QStringLiteral("x11");
+}
+
 bool choosePlatform(QString& reason)
 {
     // Without a session bus, the first use of D-Bus (by Qt's tray or accessibility support, say)

@@ -45,6 +45,14 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --o
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
     -E '^window_frames'
 
+# The Windows program: cross-built against Qt for Windows (built once, from Debian's own source,
+# into the user's cache folder), its tests under Wine, its packages, and the packed program under
+# Wine, watched from outside.
+TAVRINEL_BUILD_TESTS=ON scripts/windows-build.sh build-windows
+tests/wine.sh build-windows "$(scripts/windows-setup.sh)"
+tests/window/with-x.sh bash tests/window/test_wine.sh "$PWD/build-windows/dist/Tavrinel Messenger" \
+    build-test/tests/window/clicktarget build-test/tests/window/screenwatch
+
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
 bench/soak.sh build-test "${SOAK_MINUTES:-2}"
 

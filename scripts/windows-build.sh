@@ -25,20 +25,21 @@ x86_64-w64-mingw32-strip -o "$folder/tavrinel-messenger.exe" "$build/tavrinel-me
 for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network; do
     x86_64-w64-mingw32-strip -o "$folder/$dll.dll" "$qt/bin/$dll.dll"
 done
-cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
-cp "$qt/plugins/styles/"*.dll "$folder/styles/" 2>/dev/null || true
+x86_64-w64-mingw32-strip -o "$folder/platforms/qwindows.dll" "$qt/plugins/platforms/qwindows.dll"
+for dll in "$qt/plugins/styles/"*.dll; do
+    [ -f "$dll" ] && x86_64-w64-mingw32-strip -o "$folder/styles/$(basename "$dll")" "$dll"
+done
 # The compiler's runtime: C++, its exceptions, threads and the stack protector.
 gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 for dll in "$gcc_dlls/libstdc++-6.dll" "$gcc_dlls/libgcc_s_seh-1.dll" "$gcc_dlls/libssp-0.dll" \
     /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
-    cp "$dll" "$folder/"
+    x86_64-w64-mingw32-strip -o "$folder/$(basename "$dll")" "$dll"
 done
 # Qt's own texts (its dialogs' buttons) in the languages the program speaks.
 for qm in translations/tavrinel_*.ts; do
     language=${qm#translations/tavrinel_}
     language=${language%.ts}
-    [ -f "/usr/share/qt6/translations/qtbase_$language.qm" ] &&
-        cp "/usr/share/qt6/translations/qtbase_$language.qm" "$folder/translations/"
+    [ -f "$qt/translations/qtbase_$language.qm" ] && cp "$qt/translations/qtbase_$language.qm" "$folder/translations/"
 done
 # Qt finds its plugins and translations beside the program.
 printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' >"$folder/qt.conf"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis dpkg-dev xz-utils zip cmake ninja-build
-    qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -27,7 +27,14 @@ fi
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 qt="${XDG_CACHE_HOME:-$HOME/.cache}/tavrinel/qt-$upstream-mingw-w64"
+# Qt's own texts, as Debian ships them for the same version: its dialogs' buttons in the user's
+# language.
+add_translations() {
+    mkdir -p "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
+}
 if [ -f "$qt/.built" ]; then
+    add_translations
     echo "$qt"
     exit 0
 fi
@@ -62,5 +69,6 @@ mkdir -p "$work/build"
 cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
 rm -rf "$qt"
 cmake --install "$work/build" >/dev/null
+add_translations
 touch "$qt/.built"
 echo "$qt"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Wine.h"
 #include "WindowFixture.h"
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
@@ -63,6 +64,8 @@ private slots:
     void theWholeCaptionIsInsideTheOutline()
     {
         QFETCH(bool, running);
+        if (underWine())
+            QSKIP("Wine measures the caption's letters otherwise than Windows");
         Badge badge;
         badge.setRunningLook(running);
         // The caption's ink alone, where it falls on the badge.

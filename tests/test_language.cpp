@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Wine.h"
 #include "WindowFixture.h"
 #include "windows/FontDialog.h"
 #include "windows/OptionsWindow.h"
@@ -136,6 +137,8 @@ private slots:
     void settingsWindowTextsFit_data() { everyLanguageShipped_data(); }
     void settingsWindowTextsFit()
     {
+        if (underWine())
+            QSKIP("Wine measures the labels' letters otherwise than Windows");
         QFETCH(QString, language);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/tavrinel/i18n/tavrinel_") + language));

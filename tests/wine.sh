@@ -17,9 +17,17 @@ export WINEPATH="Z:$qt/bin;Z:$gcc_dlls;Z:/usr/x86_64-w64-mingw32/lib"
 # Wine hands a Windows program none of the environment's QT_ variables; WINEQT_ ones arrive as them.
 export WINEQT_FORCE_STDERR_LOGGING=1
 
+# The fonts a Windows machine has, as Debian's metric-compatible ones: the badge's caption and the
+# windows' labels are measured against fixed places.
+for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
+    "MS Sans Serif=Liberation Sans"; do
+    /usr/lib/wine/wine64 reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "${pair%%=*}" \
+        /d "${pair#*=}" /f >/dev/null 2>&1
+done
+
 passed=0 failed=0 skipped=0 broken=()
 run_all() {
-    for exe in "$build"/test_*.exe; do
+    for exe in "$build"/${TESTS:-test_*}.exe; do
         name=$(basename "$exe" .exe)
         log="$work/$name.txt"
         status=0
@@ -31,7 +39,7 @@ run_all() {
         if [ "$status" -ne 0 ] || [ -z "$totals" ] || [ "$f" -ne 0 ]; then
             broken+=("$name")
             echo "--- $name (status $status): ${totals:-no result}" >&2
-            grep -a -E '^(FAIL!|   Loc:)' "$log" 2>/dev/null | head -n 20 >&2 || tail -n 20 "$work/$name.out" >&2
+            grep -a -A3 -E '^FAIL!' "$log" 2>/dev/null | head -n 30 >&2 || tail -n 20 "$work/$name.out" >&2
         else
             echo "$name: $totals"
         fi

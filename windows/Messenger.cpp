@@ -239,7 +239,7 @@ MessengerStatus Messenger::status() const
         status.lastSentence = m_bar->lastShownText();
     if (m_running && status.pauseReason == PauseReason::None)
         status.nextFlashMs = m_scheduler.msecsToNextFlash();
-    status.backend = m_layerBars ? QStringLiteral("wayland") : QStringLiteral("x11");
+    status.backend = m_layerBars ? QStringLiteral("wayland") : WindowSystem::backendName();
     if (m_preferences.options().idleMinutes > 0)
         status.awayTold = m_guard.awayTold().value_or(true);
     return status;
