@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Wine.h"
 #include "WindowFixture.h"
+#include "Wine.h"
 #include "windows/Badge.h"
 #include "windows/Messenger.h"
 
