@@ -30,6 +30,24 @@ QPoint keptOnScreen(QPoint topLeft, QSize window, QRect screen)
     return {x, y};
 }
 
+QPoint keptOnScreens(QPoint topLeft, QSize window, const QList<QRect>& screens)
+{
+    const QRect placed(topLeft, window);
+    QPoint best = topLeft;
+    qint64 bestDistance = -1;
+    for (const QRect& screen : screens) {
+        if (screen.contains(placed))
+            return topLeft;
+        const QPoint kept = keptOnScreen(topLeft, window, screen);
+        const qint64 distance = qint64(std::abs(kept.x() - topLeft.x())) + std::abs(kept.y() - topLeft.y());
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = kept;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 QPoint messagePosition(int positionIndex, QSize screen, QSize window, RandomSource& random)
 {
     // Single precision, as the arithmetic was first written; the window then moves to a whole pixel.

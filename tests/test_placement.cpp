@@ -94,6 +94,33 @@ private slots:
         QFETCH(QPoint, kept);
         QCOMPARE(::keptOnScreen(asked, window, QRect(1024, 0, 800, 600)), kept);
     }
+
+    // The badge (57 x 73) once the screens change: left alone while whole on one, else moved in by
+    // the least distance.
+    void keptOnScreens_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QPoint>("kept");
+        const QRect wide(0, 0, 1280, 800), right(1280, 0, 1024, 768);
+        QTest::newRow("whole on the screen") << QPoint(133, 385) << QList<QRect>{wide} << QPoint(133, 385);
+        QTest::newRow("whole on the second") << QPoint(1400, 600) << QList<QRect>{wide, right} << QPoint(1400, 600);
+        // sway at a scale of 2: 1280 x 800 pixels are 640 x 400 logical ones.
+        QTest::newRow("the screen scaled down")
+            << QPoint(133, 385) << QList<QRect>{QRect(0, 0, 640, 400)} << QPoint(133, 400 - 73);
+        QTest::newRow("its screen gone: onto the nearest")
+            << QPoint(1400, 750) << QList<QRect>{wide} << QPoint(1280 - 57, 800 - 73);
+        QTest::newRow("across two: onto the one nearer")
+            << QPoint(1260, 100) << QList<QRect>{wide, right} << QPoint(1280, 100);
+        QTest::newRow("no screen: left alone") << QPoint(133, 385) << QList<QRect>{} << QPoint(133, 385);
+    }
+    void keptOnScreens()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QPoint, kept);
+        QCOMPARE(::keptOnScreens(at, {57, 73}, screens), kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlacement)

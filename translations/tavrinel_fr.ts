@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the Run key cannot be written</source>
+        <translation>la clé Run ne peut pas être écrite</translation>
+    </message>
+</context>
+<context>
     <name>Badge</name>
     <message>
         <source>stopped</source>

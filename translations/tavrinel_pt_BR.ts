@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the Run key cannot be written</source>
+        <translation>não é possível gravar a chave Run</translation>
+    </message>
+</context>
+<context>
     <name>Badge</name>
     <message>
         <source>stopped</source>

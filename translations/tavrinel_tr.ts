@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the Run key cannot be written</source>
+        <translation>Run anahtarı yazılamıyor</translation>
+    </message>
+</context>
+<context>
     <name>Badge</name>
     <message>
         <source>stopped</source>

@@ -48,6 +48,29 @@ Badge::Badge(QWidget* parent)
     m_face->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     setMask(outline());
+
+    // Kept whole on a screen when the screens change (a resolution, a scale, a screen gone).
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    for (QScreen* screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, &Badge::keepOnScreens);
+    connect(application, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &Badge::keepOnScreens);
+        keepOnScreens();
+    });
+    // Told while the screen is still listed: looked at once it has gone.
+    connect(application, &QGuiApplication::screenRemoved, this, &Badge::keepOnScreens, Qt::QueuedConnection);
+}
+
+void Badge::keepOnScreens()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    const QPoint kept = keptOnScreens(pos(), size(), screens);
+    if (kept == pos())
+        return;
+    move(kept);
+    emit changed();
 }
 
 QIcon Badge::picture()

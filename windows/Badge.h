@@ -45,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void keepOnScreens();
     void placeCaption();
     void showFace();
     void colourCaption();
