@@ -57,7 +57,9 @@ wait_line 10 "$work/short.log" '^ready$' || fail "mapwatch did not start"
 "$barprobe" 0 250 0 & TEST_PIDS+=($!)
 wait_line 20 "$work/short.log" '^unmap ' || fail "the first short flash was never hidden"
 short=$(awk '/^map /{m=$3} /^unmap /{print $3-m; exit}' "$work/short.log")
-awk -v d="$short" 'BEGIN{exit !(d >= 240 && d < 1000)}' || fail "the 250 ms flash stayed $short ms"
+# Its 15 refreshes count from the first after its drawing, and a busy machine may map it late in
+# the refresh before: from map to unmap it is 250 ms less up to one refresh (16.7 ms).
+awk -v d="$short" 'BEGIN{exit !(d >= 232 && d < 1000)}' || fail "the 250 ms flash stayed $short ms"
 bar=$(awk '/^map /{print $2; exit}' "$work/short.log")
 
 "$clicktarget" "$work/later.log" 0 340 1024 100 "Later" & TEST_PIDS+=($!)
