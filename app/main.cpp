@@ -78,6 +78,7 @@ int noUsableDisplay(int argc, char* argv[], const QString& reason)
 
 int main(int argc, char* argv[])
 {
+    WindowSystem::reachStartingConsole();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -77,6 +77,11 @@ void keepApart(QWindow* window);
 // lag far behind.
 QPoint pointerPosition();
 
+// Lets the command line's output and errors reach the console the program was started from,
+// where they would go nowhere otherwise (a Windows program without a console of its own). Before
+// anything is printed.
+void reachStartingConsole();
+
 // The window system's name as the status tells it when the layer shell is not in use: "x11" or
 // "windows".
 QString backendName();

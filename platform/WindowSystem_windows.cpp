@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QString>
 #include <QWindow>
+#include <cstdio>
 
 // The Win32 API first, as the headers after it need.
 // clang-format off
@@ -100,6 +101,16 @@ void keepApart(QWindow* window)
 QPoint pointerPosition()
 {
     return QCursor::pos();
+}
+
+void reachStartingConsole()
+{
+    // Output already redirected (to a file, a pipe) is left where it goes.
+    const DWORD type = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (type != FILE_TYPE_UNKNOWN || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
 }
 
 QString backendName()

@@ -402,6 +402,9 @@ std::unique_ptr<ScreenGuard> createScreenGuard()
     return X11ScreenGuard::open(connection);
 }
 
+// Standard output and error are the terminal's already.
+void reachStartingConsole() { }
+
 QString backendName()
 {
     return QStringLiteral("x11");
