@@ -13,7 +13,7 @@ folder=$1 clicktarget=$2 screenwatch=$3
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
-end_wine() { "$wine"server -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+end_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
 trap 'end_wine; end_processes' EXIT
 program() { (cd "$folder" && timeout 30 "$wine" ./tavrinel-messenger.exe "$@" 2>/dev/null | tr -d '\r'); }
 
