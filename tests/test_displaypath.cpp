@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 #include "platform/LayerShell.h"
+#include "platform/WindowSystem.h"
 #include "rules/RefreshClock.h"
 #include "windows/Badge.h"
 #include "windows/DisplayPath.h"
@@ -167,7 +168,7 @@ private slots:
             closeAndReopen(quick);
         // Closed once more: X11 for good, the badge as a window of its own, the bar there too.
         compositor.opened.last()->close();
-        QTRY_COMPARE(f.messenger.status().backend, QStringLiteral("x11"));
+        QTRY_COMPARE(f.messenger.status().backend, WindowSystem::backendName());
         QCOMPARE(compositor.opened.size(), DisplayPath::MaxQuickReopenings + 3);
         QVERIFY(compositor.opened.last().isNull());
         QCOMPARE(compositor.x11Clocks, 1);
@@ -275,7 +276,8 @@ private slots:
         compositor.left = shells;
         DisplayPath path(f.messenger, compositor.opener(), compositor.x11Clock(), f.clock);
         path.begin(static_cast<DisplayBackend>(backend));
-        QCOMPARE(f.messenger.status().backend, taken);
+        // "x11" here stands for the window system's own way ("windows" on Windows).
+        QCOMPARE(f.messenger.status().backend, taken == "x11" ? WindowSystem::backendName() : taken);
         QCOMPARE(compositor.opened.size(), opened);
         QCOMPARE(compositor.x11Clocks, taken == "x11" ? 1 : 0);
         // A stopped messenger shows no badge on either path.
