@@ -5,6 +5,8 @@
 ; the user's settings, list or record of what was seen.
 ; makensis -DVERSION=1.0.0 -DSOURCE=<the packed folder> -DOUTFILE=<setup.exe> installer.nsi
 Unicode true
+; A 64-bit installer for a 64-bit program (and one that 64-bit-only Wine runs).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Tavrinel Messenger ${VERSION}"
