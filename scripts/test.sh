@@ -52,7 +52,7 @@ TAVRINEL_BUILD_TESTS=ON scripts/windows-build.sh build-windows
 tests/wine.sh build-windows "$(scripts/windows-setup.sh)"
 tests/window/with-x.sh bash tests/window/test_wine.sh "$PWD/build-windows/dist/Tavrinel Messenger" \
     build-test/tests/window/clicktarget build-test/tests/window/screenwatch
-tests/window/with-x.sh bash tests/window/test_installer.sh "$PWD/build-windows/dist/tavrinel-messenger-1.0.0-setup.exe"
+tests/window/with-x.sh bash tests/window/test_installer.sh "$PWD"/build-windows/dist/tavrinel-messenger-*-setup.exe
 
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
 bench/soak.sh build-test "${SOAK_MINUTES:-2}"
