@@ -25,39 +25,11 @@ wait_line 10 "$work/screen.log" '^ready$' || fail "screenwatch did not start"
 status_is() { [ "$("$program" --status 2>/dev/null | cut -d, -f1)" = "$1" ]; }
 wait_for 30 status_is stopped || fail "the program did not start"
 
-# Each stop over the program's socket, timed on the monotonic clock screenwatch prints: a flash seen
-# on the screen tells when the next is due, 4 ticks of 910 ms later; the stop is made that long
-# before it, and 0.4 s is left for whatever comes after. A start keeps the count of ticks, so each
-# try waits for a flash of its own first.
-offsets="300 60 25 12 5 0 -5 -15"
-python3 - "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" "$work/screen.log" $offsets >"$work/stops.log" <<'PY' ||
-import socket, sys, time
-path, screen, offsets = sys.argv[1], sys.argv[2], [int(o) for o in sys.argv[3:]]
-def ask(line):
-    s = socket.socket(socket.AF_UNIX)
-    s.connect(path)
-    s.sendall(line.encode() + b"\n")
-    while s.recv(4096):
-        pass
-    s.close()
-def seen_after(t):
-    with open(screen) as f:
-        return [float(l.split()[1]) for l in f if l.startswith("on ") and float(l.split()[1]) > t]
-for before in offsets:
-    asked = time.monotonic() * 1000
-    ask("start")
-    deadline = time.monotonic() + 10
-    while not seen_after(asked):
-        if time.monotonic() > deadline:
-            sys.exit("no flash came after a start")
-        time.sleep(0.005)
-    due = seen_after(asked)[0] + 4 * 910
-    time.sleep(max(0, (due - before) / 1000 - time.monotonic()))
-    ask("stop")
-    stopped = time.monotonic() * 1000
-    time.sleep(0.4)
-    print(before, f"{stopped:.1f}", f"{time.monotonic() * 1000:.1f}", flush=True)
-PY
+# Each stop over the program's socket, timed on the monotonic clock screenwatch prints. A start
+# keeps the count of ticks, so each try waits for a flash of its own first.
+offsets="300 60 40 30 25 20 15 10 5 0 -5 -15"
+python3 "$(dirname "$0")/stops.py" "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" "$work/screen.log" screenwatch $offsets \
+    >"$work/stops.log" ||
     fail "the stops did not go through: $(cat "$work/stops.log")"
 status_is stopped || fail "the last stop did not stop"
 [ "$(wc -l <"$work/stops.log")" -eq "$(wc -w <<<"$offsets")" ] || fail "not every stop was made: $(cat "$work/stops.log")"
