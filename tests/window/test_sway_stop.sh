@@ -19,7 +19,7 @@ wait_for 30 is_stopped || fail "the program did not start: $(cat "$work/program.
 status | grep -q '"backend":"wayland"' || fail "not on the layer shell: $(status)"
 period=$(sed -n 's/^period //p' "$work/watch.log")
 
-offsets=${STOP_OFFSETS:-"300 60 40 30 25 20 15 10 5 0 -5 -15"}
+offsets="300 60 40 30 25 20 15 10 5 0 -5 -15"
 run python3 "$work/bin/stops.py" "$XDG_RUNTIME_DIR/tavrinel-messenger.socket" "$work/watch.log" framewatch $offsets \
     >"$work/stops.log" || fail "the stops did not go through: $(cat "$work/stops.log")"
 is_stopped || fail "the last stop did not stop"
@@ -28,6 +28,6 @@ while read -r before stopped until; do
     after=$(awk -v t="$stopped" -v u="$until" -v p="$period" \
         '/^flash / { s = $(NF - 2) / 1000; if (s > t + p / 1000 + 4 && s < u) n++ } END { print n + 0 }' "$work/watch.log")
     [ "$after" -eq 0 ] || fail "a flash began on the screen after a stop $before ms before it was due (stopped at $stopped): $(grep '^flash' "$work/watch.log" | tr '\n' ' ')"
-    echo "a stop $before ms before its flash: nothing after it"; [ -z "${STOP_DEBUG:-}" ] || awk -v t="$stopped" '/^flash / { s = $(NF - 2) / 1000; if (s > t - 4000 && s < t + 4000) print s - t }' "$work/watch.log"
+    echo "a stop $before ms before its flash: nothing after it"
 done <"$work/stops.log"
 echo "stop test passed on the layer shell: $(wc -l <"$work/stops.log") stops, no flash after any, $(grep -c '^flash ' "$work/watch.log") seen before them"
