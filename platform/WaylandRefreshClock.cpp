@@ -122,8 +122,11 @@ void WaylandRefreshClock::seen(quint64 sequence, qint64 timeUs, qint64 periodNs)
         ask();
         return;
     }
-    if (periodNs > 0 && m_periodUs == 0)
-        m_periodUs = (periodNs + 500) / 1000;
+    if (periodNs > 0) {
+        m_statedPeriodUs = static_cast<double>(periodNs) / 1000.0;
+        if (m_periodUs == 0)
+            m_periodUs = (periodNs + 500) / 1000;
+    }
     if (sequence == 0) {
         sequence = count(timeUs);
         if (sequence == 0) {
@@ -160,21 +163,30 @@ quint64 WaylandRefreshClock::count(qint64 timeUs)
     // asked for, and over a pause by the period they gave.
     if (!m_known || m_periodUs <= 0)
         return m_known ? m_lastCount + 1 : 1;
-    const double frames = double(timeUs - m_lastUs) / double(m_periodUs);
+    // The period the compositor states where it states one: times rounded to the millisecond
+    // (KWin's) and drawings between refreshes (a compositor drawing for others) put the intervals'
+    // median a millisecond or more off, and a period measured short counts each refresh as two.
+    const double period = m_statedPeriodUs > 0 ? m_statedPeriodUs : double(m_periodUs);
+    const double frames = double(timeUs - m_lastUs) / period;
     // Drawn again within a refresh (a compositor may draw twice between two of the display's):
     // no refresh of its own.
     if (frames < 0.5)
         return 0;
     if (frames < 1.5) {
-        // The compositor's timer may run off its mode's rate (a headless one to the millisecond).
-        // The median of the last intervals: blind to a refresh drawn twice or answered late.
-        m_intervals.push_back(timeUs - m_lastUs);
-        if (m_intervals.size() > 31)
-            m_intervals.pop_front();
-        std::vector<qint64> sorted(m_intervals.begin(), m_intervals.end());
-        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-        m_periodUs = sorted[sorted.size() / 2];
+        // Where no period is stated, the intervals tell it.
+        measureInterval(timeUs - m_lastUs);
         return m_lastCount + 1;
     }
     return m_lastCount + static_cast<quint64>(std::llround(frames));
+}
+
+void WaylandRefreshClock::measureInterval(qint64 intervalUs)
+{
+    // The median of the last intervals: blind to a refresh drawn twice or answered late.
+    m_intervals.push_back(intervalUs);
+    if (m_intervals.size() > 31)
+        m_intervals.pop_front();
+    std::vector<qint64> sorted(m_intervals.begin(), m_intervals.end());
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    m_periodUs = sorted[sorted.size() / 2];
 }

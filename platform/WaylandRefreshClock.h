@@ -41,6 +41,7 @@ private:
     void seen(quint64 sequence, qint64 timeUs, qint64 periodNs);
     void stalled();
     quint64 count(qint64 timeUs);
+    void measureInterval(qint64 intervalUs);
 
     WaylandLayerShell& m_shell;
     std::unique_ptr<WaylandLayerSurface> m_pixel;
@@ -50,6 +51,7 @@ private:
     quint64 m_lastCount = 0;
     qint64 m_lastUs = 0;
     qint64 m_periodUs = 0;
+    double m_statedPeriodUs = 0;
     qint64 m_askedUs = 0;
     std::deque<qint64> m_intervals;
     QTimer m_wake;

@@ -73,6 +73,13 @@ watched=$(shot watch $bar "$work/program.log" 3 40) ||
     fail "three flashes were not shown and hidden in 40 s: $(grep -E '(shown|hidden) "tavrinel-message"' "$work/program.log" | tail -4)"
 read -r seen shown samples <<<"$watched"
 [ "$seen" -eq "$shown" ] || fail "$seen of $shown flashes seen on KWin's screen ($samples screenshots)"
+# Their length, which KWin's screenshots are too slow to count: the program's own times of showing
+# and hiding agree with 45 refreshes of the output's 60 Hz (44 is 733 ms), the first of the start
+# among them, whatever KWin's count of refreshes did over the gaps between.
+lengths=$(awk '/shown "tavrinel-message"/ { s = $NF } /hidden "tavrinel-message"/ && s { printf "%d ", ($NF - s) / 1000 }' "$work/program.log")
+for ms in $lengths; do
+    [ "$ms" -ge 741 ] && [ "$ms" -le 766 ] || fail "a flash of 750 ms lasted $ms ms by the program's times (all: $lengths)"
+done
 run "$program" --stop >/dev/null
 # Gone once the flash under way ends.
 # shellcheck disable=SC2086
