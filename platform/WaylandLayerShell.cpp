@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaylandLayerShell.h"
 
+#include "KWinActiveOutput.h"
+
 #include "WaylandIdle.h"
 #include "WaylandLayerSurface.h"
 #include "WaylandOutput.h"
@@ -304,6 +306,9 @@ std::optional<bool> WaylandLayerShell::fullScreenInFront(const QRect& screenArea
 
 std::optional<QRect> WaylandLayerShell::pointerScreen()
 {
+    // KWin tells it itself.
+    if (const WaylandOutput* active = m_isKWin ? kwinActiveOutput(m_outputs) : nullptr)
+        return active->logicalArea();
     // Wayland tells a client of the pointer only over its own surfaces: where it was last seen
     // over one of ours, unless another window was made active since, whose output it then is on.
     const WaylandToplevelList* list = toplevels();

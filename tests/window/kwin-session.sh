@@ -3,8 +3,9 @@
 # KWin run virtual (kwin_wayland --virtual, with XWayland, on a session bus of its own) as a user
 # of its own, for the tests and benchmarks of the native Wayland path there. Sourced after lib.sh:
 # . kwin-session.sh PROGRAM [MORE PROGRAMS...]; the programs are copied where that user can run
-# them ($work/bin). Gives run (a command as that user in the session), owner, program, and shot
-# (KWin's ScreenShot2 through kwinshot.py).
+# them ($work/bin); kwin_outputs, where set, is the number of outputs of 1280 x 800 side by side.
+# Gives run (a command as that user in the session), owner, program, and shot (KWin's ScreenShot2
+# through kwinshot.py).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 command -v kwin_wayland >/dev/null || fail "kwin_wayland is missing"
 /usr/bin/python3 -c 'import dbus' 2>/dev/null || fail "python3-dbus is missing"
@@ -44,7 +45,7 @@ fi
 # Screenshots for any client, as the tests need.
 run env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 dbus-run-session -- \
     bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'; exec '$work/bin/kwin_wayland' --virtual --xwayland \
-    --socket tavrinel-kwin --width 1280 --height 800" >"$work/kwin.log" 2>&1 &
+    --socket tavrinel-kwin --width 1280 --height 800 --output-count ${kwin_outputs:-1}" >"$work/kwin.log" 2>&1 &
 TEST_PIDS+=($!)
 wait_for 30 test -S "$XDG_RUNTIME_DIR/tavrinel-kwin" || fail "KWin did not start: $(tail -5 "$work/kwin.log")"
 export WAYLAND_DISPLAY=tavrinel-kwin DBUS_SESSION_BUS_ADDRESS
