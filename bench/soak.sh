@@ -27,15 +27,21 @@ pid=\$(awk '/^exec /{print \$3}' "$work/map.log")
 xdotool mousemove $((217 + 214 + 40)) $((150 + 472 + 16)) click 1
 wait_for 30 lines_at_least "$work/map.log" '^map ' 1 || fail "no flash after the start"
 end=\$((SECONDS + $minutes * 60))
+# Alive: neither gone nor a zombie that its parent has not reaped (which a signal 0 still reaches).
+alive() { state=\$(awk '{ print \$3 }' "/proc/\$pid/stat" 2>/dev/null) && [ -n "\$state" ] && [ "\$state" != Z ]; }
 while [ \$SECONDS -lt \$end ]; do
+    alive || fail "the program died after \$SECONDS s"
     echo "\$SECONDS \$(awk '/^VmRSS/{print \$2}' /proc/\$pid/status)" >>"$work/rss.log"
     sleep 10
 done
-kill -0 "\$pid" || fail "the program died"
+alive || fail "the program died"
 EOS
-"$here/../tests/window/with-x.sh" bash "$work/soak.sh" 2>&1 | grep -v -E 'XDG_RUNTIME_DIR|XIO|after [0-9]+ requests|X connection' || true
+inner=0
+"$here/../tests/window/with-x.sh" bash "$work/soak.sh" >"$work/inner.log" 2>&1 || inner=$?
+grep -v -E 'XDG_RUNTIME_DIR|XIO|after [0-9]+ requests|X connection' "$work/inner.log" || true
 
 status=0
+[ "$inner" -eq 0 ] || { echo "the run itself failed (status $inner)"; status=1; }
 report() { echo "$*"; }
 flashes=$(grep -c '^map ' "$work/map.log" || true)
 expected=$((minutes * 60000 / 3640))
@@ -47,8 +53,11 @@ awk '
     /^unmap / { if (open) { d = $3 - m; if (d > 300) { print "flash " n " on screen " d " ms"; bad = 1 } if (d > worst) worst = d } open = 0 }
     END { printf "longest flash on screen: %.1f ms\n", worst; exit bad }' "$work/map.log" || status=1
 # The last flash may still be on screen when the run ends.
-awk 'NR > 1 { if (NR == 2) first = $2; last = $2 } END { printf "resident memory: %d KiB after 10 s, %d KiB at the end\n", first, last; if (last > first * 1.02 + 256) exit 1 }' \
-    "$work/rss.log" || { echo "memory grew"; status=1; }
+# Every sample a number: a program gone leaves none.
+awk 'NR > 1 { if ($2 !~ /^[0-9]+$/) { print "no memory figure at " $1 " s"; bad = 1 } if (NR == 2) first = $2; last = $2 }
+    END { if (NR < 2) { print "no memory figures"; exit 1 }
+          printf "resident memory: %d KiB after 10 s, %d KiB at the end\n", first, last; if (bad || last > first * 1.02 + 256) exit 1 }' \
+    "$work/rss.log" || { echo "memory grew or was not measured"; status=1; }
 cmp -s "$work/config/tavrinel.txt" "$work/expected" && echo "settings file intact" || { echo "settings file changed"; status=1; }
 [ "$status" -eq 0 ] && echo "soak passed" || echo "soak FAILED"
 exit "$status"
