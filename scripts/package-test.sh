@@ -34,12 +34,15 @@ dpkg-deb --field "$deb" Depends
 # Debian's own checks on the source and the binary package: no error and no warning.
 lintian --fail-on error,warning --tag-display-limit 0 "$out"/tavrinel-messenger_*.changes
 
+# The package is the system's, one at a time: a second run on the machine waits its turn here.
+exec {turn}>"${TMPDIR:-/tmp}/tavrinel-package-test.lock"
+flock "$turn"
 if dpkg-query -W -f='${Status}' tavrinel-messenger 2>/dev/null | grep -q 'install ok installed'; then
     echo "tavrinel-messenger is installed already; not touching it" >&2
     exit 1
 fi
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
-trap 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq tavrinel-messenger >/dev/null' EXIT
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
+trap 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq tavrinel-messenger >/dev/null' EXIT
 
 # What it installs.
 for size in 16 22 24 32 48 64 128 256; do

@@ -25,15 +25,35 @@ for file in translations/tavrinel_*.ts; do
     ! grep -q 'type="unfinished"' "$ts/${file##*/}" || { echo "texts left out of $file:" >&2;
         grep -B2 'type="unfinished"' "$ts/${file##*/}" >&2; exit 1; }
 done
+rm -rf "$ts"
 python3 tools/check-translations.py
+
+# ctest with every test named: none found is an error (a renamed test would quietly lose its run),
+# and every test that skipped is listed, by name, at the end. Under CI a skip fails the run: a
+# runner that lacks what a test needs is to be mended, not passed.
+skipped=$(mktemp)
+trap 'rm -f "$skipped"' EXIT
+run_ctest() {
+    local log status=0
+    log=$(mktemp)
+    ctest --no-tests=error "$@" 2>&1 | tee "$log" || status=$?
+    sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log" >>"$skipped"
+    rm -f "$log"
+    return "$status"
+}
+report_skips() {
+    [ -s "$skipped" ] || return 0
+    echo "SKIPPED (did not run): $(sort -u "$skipped" | tr '\n' ' ')" >&2
+    [ -z "${CI:-}" ] || { echo "a skipped test fails the run under CI" >&2; return 1; }
+}
 
 # The tests that count refreshes first, each alone on a machine that runs nothing else of ours; then
 # the rest side by side (the frame tests among them are skipped, having run).
 # What the build wrote goes to the disk first: the kernel's writeback would otherwise compete with
 # them for the cores in their first half minute.
 sync
-ctest --test-dir build-test --output-on-failure -R '^window_frames'
-ctest --test-dir build-test --output-on-failure -j "$(nproc)" -E '^window_frames'
+run_ctest --test-dir build-test --output-on-failure -R '^window_frames'
+run_ctest --test-dir build-test --output-on-failure -j "$(nproc)" -E '^window_frames'
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=ON -DTAVRINEL_BUILD_TESTS=ON \
@@ -41,9 +61,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=O
     -DTAVRINEL_WERROR="$werror"
 cmake --build build-asan
 sync
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -R '^window_frames'
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
-    -E '^window_frames'
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+run_ctest --test-dir build-asan --output-on-failure -R '^window_frames'
+run_ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^window_frames'
+unset LSAN_OPTIONS
 
 # The Windows program: cross-built against Qt for Windows (built once, from Debian's own source,
 # into the user's cache folder), its tests under Wine, its packages, and the packed program under
@@ -62,3 +83,5 @@ scripts/package-test.sh
 
 # A short fuzzing run of every reader (longer ones: tests/fuzz/run.sh SECONDS).
 tests/fuzz/run.sh "${FUZZ_SECONDS:-120}"
+
+report_skips

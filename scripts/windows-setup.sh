@@ -20,8 +20,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -33,6 +33,10 @@ add_translations() {
     mkdir -p "$qt/translations"
     cp /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
 }
+# One build at a time: a second run on the machine waits for the first's, then uses it.
+mkdir -p "$(dirname "$qt")"
+exec {turn}>"$qt.lock"
+flock "$turn"
 if [ -f "$qt/.built" ]; then
     add_translations
     echo "$qt"

@@ -20,10 +20,12 @@ done
 for entry in "${targets[@]}"; do
     target=fuzz_${entry%%:*}
     corpus=$(mktemp -d)
+    trap 'rm -rf "$corpus"' EXIT
     cp "tests/fuzz/seeds/${entry#*:}"/* "$corpus/"
     echo "== $target, $each s"
     # New inputs go to a scratch corpus; the committed seeds stay as they are.
     "build-fuzz/tests/fuzz/$target" -max_total_time="$each" -timeout=5 -rss_limit_mb=2048 -max_len=70000 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     # A crash ends libFuzzer with a status of its own; pipefail passes it on.
+    rm -rf "$corpus"
 done

@@ -32,6 +32,9 @@ run() {
 owner=$(stat -c %U "$work/runtime")
 cleanup() {
     pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
+    for pid in "$work/holder.pid" "$work/bus.pid"; do
+        [ -s "$pid" ] && kill "$(cat "$pid")" 2>/dev/null || true
+    done
     end_processes
 }
 trap cleanup EXIT
@@ -42,18 +45,29 @@ if [ ! -d /tmp/.X11-unix ]; then
     mkdir -p /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix ||
         fail "/tmp/.X11-unix is missing and cannot be made, so XWayland cannot start"
 fi
-# Screenshots for any client, as the tests need.
+# KWin starts this once XWayland is up, with its DISPLAY: another run's KWin of the same user has
+# an X socket too. It sleeps until the test ends.
+cat >"$work/bin/holder.sh" <<HOLDER
+#!/bin/sh
+echo "\$DISPLAY" >"$work/display"
+echo \$\$ >"$work/holder.pid"
+exec sleep infinity
+HOLDER
+chmod 0755 "$work/bin/holder.sh"
+# Screenshots for any client, as the tests need. The session bus's daemon is ended at the end too,
+# which dbus-run-session leaves behind when it is ended itself.
 run env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 dbus-run-session -- \
-    bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'; exec '$work/bin/kwin_wayland' --virtual --xwayland \
-    --socket tavrinel-kwin --width 1280 --height 800 --output-count ${kwin_outputs:-1}" >"$work/kwin.log" 2>&1 &
+    bash -c "echo \$DBUS_SESSION_BUS_ADDRESS >'$work/bus'
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.DBus |
+        awk '/uint32/ { print \$2 }' >'$work/bus.pid'
+    exec '$work/bin/kwin_wayland' --virtual --xwayland --socket tavrinel-kwin --width 1280 --height 800 \
+        --output-count ${kwin_outputs:-1} '$work/bin/holder.sh'" >"$work/kwin.log" 2>&1 &
 TEST_PIDS+=($!)
 wait_for 30 test -S "$XDG_RUNTIME_DIR/tavrinel-kwin" || fail "KWin did not start: $(tail -5 "$work/kwin.log")"
 export WAYLAND_DISPLAY=tavrinel-kwin DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-# KWin's XWayland: the X socket of that user's that came up with it.
-x_socket() { find /tmp/.X11-unix -maxdepth 1 -user "$owner" -newer "$work/bus" -name 'X*' | head -n1; }
-has_x_socket() { [ -n "$(x_socket)" ]; }
-wait_for 30 has_x_socket || fail "KWin has no XWayland: $(tail -5 "$work/kwin.log")"
-DISPLAY=":$(basename "$(x_socket)" | tr -d X)"
+wait_for 30 test -s "$work/display" || fail "KWin has no XWayland: $(tail -5 "$work/kwin.log")"
+DISPLAY=$(cat "$work/display")
 export DISPLAY
 shot() { run /usr/bin/python3 "$work/bin/kwinshot.py" "$@"; }

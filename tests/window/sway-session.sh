@@ -38,7 +38,8 @@ run() {
 }
 cleanup() {
     pkill -u "$(stat -c %U "$work/runtime")" -f "$work/bin/" 2>/dev/null || true
-    pkill -u "$(stat -c %U "$work/runtime")" -x sway 2>/dev/null || true
+    # Only this run's sway: another run's may share the user.
+    pkill -u "$(stat -c %U "$work/runtime")" -f "sway -c $work/sway.config" 2>/dev/null || true
     end_processes
 }
 trap cleanup EXIT

@@ -24,7 +24,7 @@ cleanup() {
     end_messenger || true
     if $root; then
         mountpoint -q "$XDG_CONFIG_HOME" && umount "$XDG_CONFIG_HOME" || true
-        pkill -u "$other" -f listener.py 2>/dev/null || true
+        pkill -u "$other" -f "$work/listener.py" 2>/dev/null || true
     fi
     end_processes
 }
@@ -175,7 +175,7 @@ s=$(status_of --status)
 [ -S "$XDG_CACHE_HOME/tavrinel-messenger/tavrinel-messenger.socket" ] || fail "the messenger is not in the cache folder"
 [ "$(stat -c %a "$XDG_CACHE_HOME/tavrinel-messenger")" = 700 ] || fail "the cache folder is open to others"
 XDG_RUNTIME_DIR=$XDG_CACHE_HOME/tavrinel-messenger end_messenger
-pkill -u "$other" -f listener.py || true
+pkill -u "$other" -f "$work/listener.py" || true
 wait "$listener" 2>/dev/null || true
 
 # A listener of another user's in the user's own runtime folder (made while the folder was open,

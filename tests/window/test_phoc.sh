@@ -38,7 +38,9 @@ run() {
 owner=$(stat -c %U "$work/runtime")
 cleanup() {
     pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
-    pkill -u "$owner" -x phoc 2>/dev/null || true
+    pkill -u "$owner" -f "phoc -C $work/phoc.ini" 2>/dev/null || true
+    # The child phoc started, which outlives it.
+    [ -s "$work/holder.pid" ] && kill "$(cat "$work/holder.pid")" 2>/dev/null || true
     end_processes
 }
 trap cleanup EXIT
@@ -51,7 +53,7 @@ mode=1280x800
 INI
 chmod a+r "$work/phoc.ini"
 # Its session command tells the XWayland display it was given, then waits.
-run phoc -C "$work/phoc.ini" -E "sh -c 'echo \$DISPLAY >$work/display; exec sleep infinity'" >"$work/phoc.log" 2>&1 &
+run phoc -C "$work/phoc.ini" -E "sh -c 'echo \$DISPLAY >$work/display; echo \$\$ >$work/holder.pid; exec sleep infinity'" >"$work/phoc.log" 2>&1 &
 TEST_PIDS+=($!)
 wait_for 30 test -s "$work/display" || fail "phoc did not start: $(tail -5 "$work/phoc.log")"
 WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n1)

@@ -272,7 +272,8 @@ wait_for 20 answers || fail "the program did not start"
 watch_bar 1000
 run "$program" --start >/dev/null 2>&1 || fail "--start failed"
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' 1 || fail "no flash before the lock"
-run swaylock -c 0000ff >"$work/lock.log" 2>&1 &
+: >"$work/swaylock.config" # named so that only this run's locker is ended
+run swaylock --config "$work/swaylock.config" -c 0000ff >"$work/lock.log" 2>&1 &
 TEST_PIDS+=($!)
 locked() { # the locker's colour in a corner of the output
     run grim -t ppm -g "10,10 1x1" "$work/corner.ppm" && [ "$(tail -c 3 "$work/corner.ppm" | od -An -tu1 | tr -s ' ')" = " 0 0 255" ]
@@ -286,7 +287,7 @@ seen=$(flashes)
 hidden=$(hides)
 wait_for 30 lines_at_least "$work/flash.log" 'hidden "tavrinel-message"' $((hidden + 3)) || fail "the flashes stopped under the lock"
 [ "$(flashes)" = "$seen" ] || fail "$(($(flashes) - seen)) flashes were seen over the lock"
-run pkill -x swaylock
+run pkill -f "swaylock --config $work/swaylock.config"
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash seen once unlocked"
 stop_program
 kill "$watch_pid" 2>/dev/null || true
