@@ -96,7 +96,7 @@ target_include_directories(tavrinel_wayland_protocols SYSTEM PUBLIC ${generated}
 target_link_libraries(tavrinel_wayland_protocols PUBLIC PkgConfig::WAYLAND_CLIENT)
 set_target_properties(tavrinel_wayland_protocols PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
-target_sources(tavrinel_platform PRIVATE platform/KWinActiveOutput.cpp platform/KWinActiveOutput.h
+target_sources(tavrinel_platform PRIVATE platform/KWinActiveOutput.cpp platform/KWinActiveOutput.h platform/WlrLayerShell.h
     platform/WaylandLayerShell.cpp platform/WaylandLayerShell.h
     platform/WaylandLayerSurface.cpp platform/WaylandLayerSurface.h platform/WaylandOutput.cpp platform/WaylandOutput.h
     platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h platform/WaylandIdle.cpp platform/WaylandIdle.h

@@ -11,8 +11,8 @@ const WaylandOutput* kwinActiveOutput(const std::vector<std::unique_ptr<WaylandO
 {
     // Asked at a flash's start: a KWin that hangs must not hold the flash back for long.
     constexpr int PatienceMs = 100;
-    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"),
-        QStringLiteral("/KWin"), QStringLiteral("org.kde.KWin"), QStringLiteral("activeOutputName"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/KWin"),
+        QStringLiteral("org.kde.KWin"), QStringLiteral("activeOutputName"));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, PatienceMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return nullptr;

@@ -3,12 +3,12 @@
 #include "WaylandLayerShell.h"
 
 #include "KWinActiveOutput.h"
-
 #include "WaylandIdle.h"
 #include "WaylandLayerSurface.h"
 #include "WaylandOutput.h"
 #include "WaylandRefreshClock.h"
 #include "WaylandToplevelList.h"
+#include "WlrLayerShell.h"
 #include "platform/WindowSystem.h"
 #include "rules/Logging.h"
 
@@ -22,10 +22,6 @@
 #include <wayland-client.h>
 #include <wayland-cursor.h>
 #include <wlr-foreign-toplevel-client.h>
-// The protocol names an argument "namespace", which C++ keeps for itself.
-#define namespace layerNamespace
-#include <wlr-layer-shell-client.h>
-#undef namespace
 #include <xdg-output-client.h>
 
 namespace {

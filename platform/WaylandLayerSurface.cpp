@@ -4,6 +4,7 @@
 
 #include "WaylandLayerShell.h"
 #include "WaylandOutput.h"
+#include "WlrLayerShell.h"
 #include "rules/Logging.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
-// The protocol names an argument "namespace", which C++ keeps for itself.
-#define namespace layerNamespace
-#include <wlr-layer-shell-client.h>
-#undef namespace
 
 struct WaylandLayerSurface::Listeners {
     static WaylandLayerSurface& of(void* data) { return *static_cast<WaylandLayerSurface*>(data); }

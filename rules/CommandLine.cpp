@@ -38,9 +38,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     line.helpText = parser.helpText();
     line.helpText.replace(
         0, line.helpText.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: tavrinel-messenger [options]"));
-    const auto bad = [&line](const QString& error) {
+    const auto bad = [&line](const QString& why) {
         line.kind = Kind::BadUsage;
-        line.error = error;
+        line.error = why;
         return line;
     };
     if (!parser.parse(arguments))

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PacerFixture.h"
-
 #include "rules/FrameTiming.h"
 
 using namespace PacerTest;

@@ -11,7 +11,7 @@ seconds=${1:-60}
 targets=(settings_reader:settings options_reader:options sentences_reader:sentences control_lines:control seen_reader:seen)
 each=$((seconds / ${#targets[@]}))
 [ "$each" -ge 1 ] || each=1
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINEL_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINEL_FUZZ=ON -DTAVRINEL_WERROR=ON \
     -DTAVRINEL_BUILD_TESTS=OFF -DTAVRINEL_BUILD_BENCH=OFF >/dev/null
 for entry in "${targets[@]}"; do
     target=fuzz_${entry%%:*}
