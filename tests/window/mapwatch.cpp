@@ -20,6 +20,7 @@
 #include <X11/extensions/Xpresent.h>
 #include <X11/extensions/shape.h>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -127,9 +128,17 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("ready\n");
     if (argc > 3 && std::strcmp(argv[2], "--") == 0) {
+        // Reaped as it ends, so that a program that died is gone, not a zombie that still answers.
+        struct sigaction reap = {};
+        reap.sa_handler = SIG_DFL;
+        reap.sa_flags = SA_NOCLDWAIT;
+        sigaction(SIGCHLD, &reap, nullptr);
         const double started = nowMs();
         const pid_t child = fork();
         if (child == 0) {
+            struct sigaction plain = {};
+            plain.sa_handler = SIG_DFL;
+            sigaction(SIGCHLD, &plain, nullptr);
             execvp(argv[3], argv + 3);
             _exit(127);
         }
