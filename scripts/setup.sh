@@ -60,10 +60,18 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(desktop-file-utils appstream dpkg-dev debhelper lintian man-db groff-base reuse)
 fi
 
-missing=()
+missing=() unfinished=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    case "$status" in
+    *' installed') ;;
+    '' | *' not-installed' | *' config-files') missing+=("$p") ;;
+    # Unpacked or half-configured: another apt-get at work, or one that was stopped.
+    *) unfinished+=("$p") ;;
+    esac
 done
+[ ${#unfinished[@]} -gt 0 ] && echo "Installed only in part (finished below): ${unfinished[*]}"
+missing+=("${unfinished[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()

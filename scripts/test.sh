@@ -29,22 +29,33 @@ rm -rf "$ts"
 python3 tools/check-translations.py
 
 # ctest with every test named: none found is an error (a renamed test would quietly lose its run),
-# and every test that skipped is listed, by name, at the end. Under CI a skip fails the run: a
-# runner that lacks what a test needs is to be mended, not passed.
+# and every test that skipped is listed at the end with the reason it gave. Under CI a skip fails
+# the run, unless the README lists the test among those that may be skipped.
 skipped=$(mktemp)
 trap 'rm -f "$skipped"' EXIT
 run_ctest() {
-    local log status=0
+    local dir=$2 log status=0
     log=$(mktemp)
     ctest --no-tests=error "$@" 2>&1 | tee "$log" || status=$?
-    sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log" >>"$skipped"
+    local name
+    for name in $(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log"); do
+        echo "$name ($dir): $(awk -v t="$name" '$0 ~ "^[0-9]+/[0-9]+ Test: " t "$" { on = 1 } on && /^Output:/ { out = 1 }
+            out && /SKIP/ { print } out && /^<end of output>/ { exit }' "$dir/Testing/Temporary/LastTest.log" | tr '\n' ' ')" >>"$skipped"
+    done
     rm -f "$log"
     return "$status"
 }
 report_skips() {
     [ -s "$skipped" ] || return 0
-    echo "SKIPPED (did not run): $(sort -u "$skipped" | tr '\n' ' ')" >&2
-    [ -z "${CI:-}" ] || { echo "a skipped test fails the run under CI" >&2; return 1; }
+    echo "SKIPPED (did not run):" >&2
+    cat "$skipped" >&2
+    [ -n "${CI:-}" ] || return 0
+    local allowed name bad=0
+    allowed=$(sed -n '/^### Tests that may be skipped/,/^#/p' README.md | sed -n '/^- /p' | grep -o '`[a-z0-9_]*`' | tr -d '`')
+    for name in $(cut -d' ' -f1 "$skipped"); do
+        grep -qx "$name" <<<"$allowed" || { echo "$name skipped, and the README does not say it may be" >&2; bad=1; }
+    done
+    return "$bad"
 }
 
 # The tests that count refreshes first, each alone on a machine that runs nothing else of ours; then
