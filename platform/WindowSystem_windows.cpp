@@ -3,6 +3,7 @@
 #include "ScreenGuard.h"
 #include "TrayWatch.h"
 #include "WindowSystem.h"
+#include "WindowsRefreshClock.h"
 #include "WindowsScreenGuard.h"
 #include "rules/RefreshClock.h"
 
@@ -125,7 +126,7 @@ bool choosePlatform(QString&)
 
 std::unique_ptr<RefreshClock> createRefreshClock()
 {
-    return nullptr;
+    return WindowsRefreshClock::open();
 }
 
 // Qt tells whether a notification area is there.

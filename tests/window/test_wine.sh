@@ -34,7 +34,9 @@ wait_line 20 "$work/below.log" '^focus edit$' || fail "the window below never ha
 "$screenwatch" 270 350 483 67 >"$work/screen.log" & TEST_PIDS+=($!)
 wait_line 10 "$work/screen.log" '^ready$' || fail "screenwatch did not start"
 
-(cd "$folder" && "$wine" ./tavrinel-messenger.exe --minimized >"$work/program.log" 2>&1) &
+# Its flash log on stderr (Wine passes WINEQT_ variables on without the WINE).
+(cd "$folder" && WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="tavrinel.flash.debug=true" \
+    "$wine" ./tavrinel-messenger.exe --minimized >"$work/program.log" 2>&1) &
 running_program=$!
 status_is() { [ "$(program --status | cut -d, -f1)" = "$1" ]; }
 wait_for 60 status_is stopped || fail "the program did not answer over its pipe: $(cat "$work/program.log")"
@@ -49,6 +51,9 @@ wait_line 10 "$work/below.log" '^text typed on$' ||
 # Each flash is its display time, give or take a refresh or two of the screen's.
 awk '/^off / { if ($3 < 200 || $3 > 320) bad = bad " " $3 } END { if (bad != "") { print bad; exit 1 } }' \
     "$work/screen.log" || fail "flashes of 250 ms seen for other times: $(grep '^off ' "$work/screen.log" | tr '\n' ' ')"
+# Counted on the desktop compositor's refreshes (Wine's own timing of them), not on timers.
+counted=$(grep -c 'drawn at .* after refresh' "$work/program.log" || true)
+[ "$counted" -ge 3 ] || fail "$counted flashes counted on the compositor's refreshes: $(grep -i -m3 'refresh' "$work/program.log")"
 # (A click on the bar is not tried: Wine 8 passes no click through a window that Windows would
 # let it through, a layered one that is transparent to input.)
 program --stop >/dev/null || fail "--stop failed"
