@@ -68,4 +68,22 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 ! kill -0 "$running_program" 2>/dev/null || fail "the program did not end when asked to close"
-echo "Wine test passed: $(grep -c '^on ' "$work/screen.log") flashes seen, the keyboard kept by the window below"
+
+# The end of the Windows session (wineboot sends every window the session's end, as Windows does
+# at a log-off): the program ends, and every flash it showed is in its record of what was seen,
+# which --stats reads after it.
+(cd "$folder" && "$wine" ./tavrinel-messenger.exe --start >/dev/null 2>&1) &
+running_program=$!
+wait_for 60 status_is running || fail "no start after the close: $(program --status)"
+before=$(grep -c '^off ' "$work/screen.log")
+wait_for 20 lines_at_least "$work/screen.log" '^off ' $((before + 2)) || fail "no flashes after the second start"
+"$wine" wineboot --end-session >/dev/null 2>&1 || true
+for _ in $(seq 1 200); do
+    kill -0 "$running_program" 2>/dev/null || break
+    sleep 0.05
+done
+! kill -0 "$running_program" 2>/dev/null || fail "the program did not end with the session"
+seen=$(grep -c '^on ' "$work/screen.log")
+today=$(program --stats | sed -n 's/^today: \([0-9]*\).*/\1/p')
+[ "${today:-0}" -ge "$seen" ] || fail "$seen flashes seen on the screen, $today kept in the record after the session's end"
+echo "Wine test passed: $seen flashes seen and kept through the session's end, the keyboard kept by the window below"
