@@ -132,13 +132,21 @@ bool writeAll(int fd, const QByteArray& bytes)
 } // namespace
 #endif
 
-Result write(const QString& path, const QByteArray& bytes, Sync sync)
+Result write(const QString& path, const QByteArray& bytes, Access access)
 {
     const QFileInfo info(path);
+    const bool folderThere = QFileInfo(info.absolutePath()).isDir();
     if (!QDir().mkpath(info.absolutePath()))
         return failure(path,
             QCoreApplication::translate("SafeFile", "the folder %1 cannot be made")
                 .arg(QDir::toNativeSeparators(info.absolutePath())));
+#ifdef Q_OS_UNIX
+    if (access == Access::OwnerOnly && !folderThere)
+        ::chmod(QFile::encodeName(info.absolutePath()).constData(), 0700);
+#else
+    Q_UNUSED(folderThere)
+    Q_UNUSED(access)
+#endif
     if (info.isDir())
         return failure(path, QCoreApplication::translate("SafeFile", "a folder of that name is in the way"));
     if (inTheWay(path))
@@ -168,9 +176,11 @@ Result write(const QString& path, const QByteArray& bytes, Sync sync)
         return failure(path, lastErrorText());
     // The file keeps its permissions; a new one gets the user's usual ones.
     struct stat old { };
-    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
+    if (access == Access::OwnerOnly)
+        ::fchmod(fd, 0600);
+    else if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && (sync == Sync::OnlyWhole || ::fdatasync(fd) == 0);
+    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
     const QString error = lastErrorText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -183,7 +193,7 @@ Result write(const QString& path, const QByteArray& bytes, Sync sync)
         ::unlink(QFile::encodeName(temporary).constData());
         return failure(path, renameError);
     }
-    if (sync == Sync::ToDisk && !syncFolder(folder))
+    if (!syncFolder(folder))
         qCWarning(lcFiles) << "the folder of" << path << "was not synced:" << lastErrorText();
 #elif defined(Q_OS_WIN)
     // A name of the program's own beside the file, written whole and, where asked, flushed to the
@@ -209,7 +219,7 @@ Result write(const QString& path, const QByteArray& bytes, Sync sync)
     DWORD done = 0;
     bool written = WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &done, nullptr)
         && done == static_cast<DWORD>(bytes.size());
-    written = written && (sync == Sync::OnlyWhole || FlushFileBuffers(handle));
+    written = written && FlushFileBuffers(handle);
     const QString error = lastErrorText();
     CloseHandle(handle);
     const auto* from = reinterpret_cast<const wchar_t*>(temporary.utf16());

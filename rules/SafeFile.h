@@ -19,11 +19,11 @@ Result read(const QString& path, qint64 maxBytes, QByteArray& bytes);
 // Replaces the file in one step, making its folder when missing: written beside it under a name of
 // the program's own, synced, renamed over it, and the folder synced. A failed write (a full disk
 // included) leaves the previous file whole and says why.
-// OnlyWhole: not synced, for a file written so often that a sync each time would keep the disk
-// awake; a crash still leaves the old file or the new one whole, a power cut may bring back an
-// older one.
-enum class Sync { ToDisk, OnlyWhole };
-Result write(const QString& path, const QByteArray& bytes, Sync sync = Sync::ToDisk);
+// OwnerOnly: for a file that holds the user's own words (the record of the sentences seen): made
+// readable by the user alone before anything is written to it, in a folder closed to others when
+// the write makes it.
+enum class Access { Usual, OwnerOnly };
+Result write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
 
 // Removes what a write cut short left beside the files (a program killed half-way): the
 // program's own temporary files named after them, and nothing else.

@@ -74,26 +74,25 @@ QList<SeenCounts::SentenceCount> SeenCounts::mostShown(const QDate& last, int da
 
 void SeenCounts::trim()
 {
-    if (m_days.empty())
-        return;
-    // Counted back from the newest day, whatever the clock says now: a clock set wrong once must
-    // not empty the file.
-    const QDate newest = m_days.rbegin()->first;
-    m_days.erase(m_days.begin(), m_days.lower_bound(newest.addDays(1 - KeptDays)));
-    const QDate sentencesFrom = newest.addDays(1 - SentenceDays);
-    for (auto& [day, counts] : m_days) {
-        if (day < sentencesFrom) {
-            counts.sentences.clear();
+    // Bounded by the number of days kept, never by their dates: a clock set ahead or back, once or
+    // for a while, adds its days beside the real ones, and none of the real ones goes for it.
+    while (m_days.size() > static_cast<std::size_t>(KeptDays))
+        m_days.erase(m_days.begin());
+    std::size_t newer = 0;
+    for (auto it = m_days.rbegin(); it != m_days.rend(); ++it, ++newer) {
+        auto& sentences = it->second.sentences;
+        if (newer >= static_cast<std::size_t>(SentenceDays)) {
+            sentences.clear();
             continue;
         }
-        while (counts.sentences.size() > static_cast<std::size_t>(SentencesPerDay)) {
+        while (sentences.size() > static_cast<std::size_t>(SentencesPerDay)) {
             // The least shown goes; a new one always gets its place.
-            auto least = counts.sentences.begin();
-            for (auto it = counts.sentences.begin(); it != counts.sentences.end(); ++it) {
-                if (it->second <= least->second)
-                    least = it;
+            auto least = sentences.begin();
+            for (auto s = sentences.begin(); s != sentences.end(); ++s) {
+                if (s->second <= least->second)
+                    least = s;
             }
-            counts.sentences.erase(least);
+            sentences.erase(least);
         }
     }
 }

@@ -8,10 +8,12 @@
 #include <QString>
 #include <map>
 
-// How many flashes were seen, per day and per sentence. Kept small whatever the schedule: a year
-// of days, and the sentences of the last month only, the most shown of each day.
+// How many flashes were seen, per day and per sentence. Kept small whatever the schedule and the
+// clock: the last 366 days with a flash, and the sentences of the last 31 of them only, the most
+// shown of each day.
 class SeenCounts {
 public:
+    // Days with a flash, and of those the last ones whose sentences are kept.
     static constexpr int KeptDays = 366;
     static constexpr int SentenceDays = 31;
     static constexpr int SentencesPerDay = 20;
@@ -44,11 +46,12 @@ public:
     static QByteArray seenLine(const QDate& day, const QString& sentence);
 
 private:
+    void trim();
+
     struct Day {
         int total = 0;
         std::map<QString, int> sentences;
     };
-    void trim();
 
     std::map<QDate, Day> m_days;
 };

@@ -68,9 +68,10 @@ void SeenRecord::save()
             m_appending.close();
         }
     } else {
-        // Whole, not synced: the appended lines are not either.
+        // Whole, and synced: a year of counts rests on it (the lines appended are not synced: a
+        // power cut loses the last of them at most).
         m_appending.close();
-        written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Sync::OnlyWhole);
+        written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Access::OwnerOnly);
         if (written.ok) {
             m_appending.setFileName(m_path);
             m_appending.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);

@@ -135,7 +135,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("tavrinel.txt");
         QVERIFY(SafeFile::write(path, "old").ok);
-        QVERIFY(SafeFile::write(path, "new", SafeFile::Sync::ToDisk).ok);
+        QVERIFY(SafeFile::write(path, "new").ok);
         QCOMPARE(readFile(path), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tavrinel.txt"});
         // Held open by another program (an editor, a virus scanner), without leave to replace it.

@@ -100,6 +100,56 @@ private slots:
         QVERIFY(counts.toText().size() < 16 * 1024);
     }
 
+    // A clock set ahead, or back, for a flash or a while: its days are kept beside the real ones,
+    // which are all there when the clock is right again, in memory and in the file written whole.
+    void aClockSetWrongLosesNoRealDay_data()
+    {
+        QTest::addColumn<int>("offByDays");
+        QTest::newRow("two years ahead") << 730;
+        QTest::newRow("a day ahead") << 1;
+        QTest::newRow("five years back") << -1826;
+    }
+    void aClockSetWrongLosesNoRealDay()
+    {
+        QFETCH(int, offByDays);
+        QTemporaryDir folder;
+        FakeClock clock;
+        const QString path = folder.filePath(QStringLiteral("state/tavrinel-messenger/seen.txt"));
+        const QDate today = clock.date;
+        {
+            SeenRecord record(path, clock);
+            record.load();
+            for (int day = 0; day < 3; ++day) {
+                clock.date = today.addDays(day - 2);
+                for (int i = 0; i < 10 * (day + 1); ++i)
+                    record.count(QStringLiteral("Calm"));
+            }
+            record.save();
+        }
+        SeenRecord record(path, clock);
+        record.load();
+        clock.date = today.addDays(offByDays);
+        record.count(QStringLiteral("Calm"));
+        // Written whole, as at the first save after a start.
+        record.save();
+        clock.date = today;
+        record.count(QStringLiteral("Calm"));
+        record.count(QStringLiteral("Calm"));
+        record.save();
+        for (const SeenCounts& counts : {record.counts(), SeenRecord::read(path)}) {
+            QCOMPARE(counts.countOn(today.addDays(-2)), 10);
+            QCOMPARE(counts.countOn(today.addDays(-1)), 20);
+            QCOMPARE(counts.countOn(today), 32);
+            QCOMPARE(counts.countOn(today.addDays(offByDays)), 1);
+            QCOMPARE(counts.mostShown(today, 3, 1).first().count, 62);
+        }
+#ifdef Q_OS_UNIX
+        // The user's sentences, for the user alone.
+        QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
+    }
+
     // What a reader meets in a file edited or cut short: every readable line counts, the rest
     // is passed over and counted as unread, and nothing throws the counts off.
     void oddFiles_data()
