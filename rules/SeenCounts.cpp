@@ -37,6 +37,32 @@ void SeenCounts::add(const QDate& day, const QString& sentence)
     trim();
 }
 
+void SeenCounts::keepLarger(const SeenCounts& other)
+{
+    for (const auto& [day, theirs] : other.m_days) {
+        Day& ours = m_days[day];
+        ours.total = std::max(ours.total, theirs.total);
+        for (const auto& [sentence, count] : theirs.sentences) {
+            int& kept = ours.sentences[sentence];
+            kept = std::max(kept, count);
+        }
+    }
+    trim();
+}
+
+void SeenCounts::addAll(const SeenCounts& other)
+{
+    for (const auto& [day, theirs] : other.m_days) {
+        Day& ours = m_days[day];
+        ours.total = saturatedAdd(ours.total, theirs.total);
+        for (const auto& [sentence, count] : theirs.sentences) {
+            int& kept = ours.sentences[sentence];
+            kept = saturatedAdd(kept, count);
+        }
+    }
+    trim();
+}
+
 int SeenCounts::countOn(const QDate& day) const
 {
     const auto found = m_days.find(day);

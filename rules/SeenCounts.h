@@ -36,6 +36,11 @@ public:
     // The most shown over the same days (as far as sentences are kept), most first, at most `most`.
     QList<SentenceCount> mostShown(const QDate& last, int days, int most) const;
     bool isEmpty() const { return m_days.empty(); }
+    // Each day's and each sentence's count the larger of the two: what two copies of a record hold
+    // between them, neither losing what the other has.
+    void keepLarger(const SeenCounts& other);
+    // The other's counts added to these.
+    void addAll(const SeenCounts& other);
 
     // The file's text: "day DATE COUNT" lines, each followed by "COUNT SENTENCE" lines for that
     // day's sentences, and "seen DATE SENTENCE" lines, one flash each, appended since it was last

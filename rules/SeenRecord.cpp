@@ -8,6 +8,10 @@
 
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 SeenRecord::SeenRecord(QString path, const Clock& clock)
     : m_path(std::move(path))
     , m_clock(clock)
@@ -49,9 +53,53 @@ void SeenRecord::count(const QString& sentence)
 {
     const QDate today = m_clock.today();
     m_counts.add(today, sentence);
-    if (!m_keptAside)
+    if (!m_keptAside) {
         m_pending += SeenCounts::seenLine(today, sentence);
+        m_unsaved.add(today, sentence);
+    }
     emit changed();
+}
+
+bool SeenRecord::fileIsOurs() const
+{
+    // The file appended to is still the one at the path, and no shorter than was written: not
+    // replaced by another program's whole write or a tool's copy, nor cut short from outside.
+    const QFileInfo now(m_path);
+    if (!m_appending.isOpen() || !now.isFile() || now.size() < m_writtenSize)
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat open {
+    }, there{};
+    return ::fstat(m_appending.handle(), &open) == 0 && ::stat(QFile::encodeName(m_path).constData(), &there) == 0
+        && open.st_ino == there.st_ino && open.st_dev == there.st_dev;
+#else
+    return true;
+#endif
+}
+
+Result SeenRecord::writeWhole()
+{
+    m_appending.close();
+    // What the file holds now, with the flashes not yet in it: another program of the user's
+    // counts in the same file and writes it whole too. Whatever of what is held here the file
+    // lost (cut short or replaced from outside) is kept from here.
+    QString unreadable;
+    SeenCounts merged = read(m_path, &unreadable);
+    if (unreadable.isEmpty()) {
+        merged.addAll(m_unsaved);
+        merged.keepLarger(m_counts);
+        m_counts = merged;
+    }
+    const QByteArray text = m_counts.toText();
+    const Result written = SafeFile::write(m_path, text, SafeFile::Access::OwnerOnly);
+    if (written.ok) {
+        m_appending.setFileName(m_path);
+        m_appending.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        m_appended = 0;
+        m_writtenSize = text.size();
+        m_unsaved = {};
+    }
+    return written;
 }
 
 void SeenRecord::save()
@@ -59,9 +107,11 @@ void SeenRecord::save()
     if (m_pending.isEmpty())
         return;
     Result written = Result::success();
-    if (!m_wholeDue && m_appending.isOpen() && m_appended < MaxAppended) {
+    if (!m_wholeDue && m_appended < MaxAppended && fileIsOurs()) {
         if (m_appending.write(m_pending) == m_pending.size()) {
             ++m_appended;
+            m_writtenSize += m_pending.size();
+            m_unsaved = {};
         } else {
             written = Result::failure(m_appending.errorString());
             // What may have been cut goes with the next whole write.
@@ -70,13 +120,7 @@ void SeenRecord::save()
     } else {
         // Whole, and synced: a year of counts rests on it (the lines appended are not synced: a
         // power cut loses the last of them at most).
-        m_appending.close();
-        written = SafeFile::write(m_path, m_counts.toText(), SafeFile::Access::OwnerOnly);
-        if (written.ok) {
-            m_appending.setFileName(m_path);
-            m_appending.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-            m_appended = 0;
-        }
+        written = writeWhole();
     }
     m_pending.clear();
     m_wholeDue = !written.ok;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Result.h"
 #include "SeenCounts.h"
 
 #include <QFile>
@@ -46,6 +47,9 @@ signals:
     void problem(const QString& text);
 
 private:
+    bool fileIsOurs() const;
+    Result writeWhole();
+
     QString m_path;
     const Clock& m_clock;
     SeenCounts m_counts;
@@ -55,5 +59,8 @@ private:
     QByteArray m_pending;
     QFile m_appending;
     int m_appended = 0;
+    qint64 m_writtenSize = 0;
+    // The flashes counted since the file last took them.
+    SeenCounts m_unsaved;
     bool m_wholeDue = true;
 };

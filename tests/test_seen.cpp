@@ -150,6 +150,54 @@ private slots:
 #endif
     }
 
+    // Two programs of the user's on one record (a second session, su, cron), each writing it whole
+    // now and then; then the file cut short or put back from an old copy from outside: every flash
+    // is still counted in the file.
+    void noCountIsLostToAnotherWriter()
+    {
+        QTemporaryDir folder;
+        FakeClock clock;
+        const QString path = folder.filePath(QStringLiteral("seen.txt"));
+        SeenRecord one(path, clock);
+        one.load();
+        {
+            SeenRecord other(path, clock);
+            other.load();
+            for (int i = 0; i < 10; ++i) {
+                for (SeenRecord* record : {&one, &other}) {
+                    record->count(QStringLiteral("Calm"));
+                    record->save();
+                }
+            }
+            QCOMPARE(SeenRecord::read(path).countOn(clock.date), 20);
+        }
+        one.count(QStringLiteral("Calm"));
+        one.save();
+        QCOMPARE(SeenRecord::read(path).countOn(clock.date), 21);
+        // An old copy put back (a backup, a sync tool).
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(SeenCounts::seenLine(clock.date, QStringLiteral("Calm")));
+        old.close();
+        one.count(QStringLiteral("Calm"));
+        one.save();
+        QCOMPARE(SeenRecord::read(path).countOn(clock.date), 22);
+        // Emptied, then replaced by another file.
+        QVERIFY(QFile::resize(path, 0));
+        one.count(QStringLiteral("Calm"));
+        one.save();
+        QCOMPARE(SeenRecord::read(path).countOn(clock.date), 23);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(SeenCounts::seenLine(clock.date, QStringLiteral("Calm")).repeated(30));
+        old.close();
+        for (int i = 0; i < 3; ++i) {
+            one.count(QStringLiteral("Calm"));
+            one.save();
+        }
+        QCOMPARE(SeenRecord::read(path).countOn(clock.date), 33);
+    }
+
     // What a reader meets in a file edited or cut short: every readable line counts, the rest
     // is passed over and counted as unread, and nothing throws the counts off.
     void oddFiles_data()
