@@ -37,6 +37,8 @@ class Server : public QObject {
 public:
     // Connections held at once, at most: a client that opens more closes its own older ones.
     static constexpr std::size_t MaxPeers = 64;
+    // A request not whole this long after its connection may be closed to make room.
+    static constexpr qint64 SlowRequestMs = 250;
 
     using QObject::QObject;
     // Listens at path, taking the place of a socket a crashed run left; null when it cannot.

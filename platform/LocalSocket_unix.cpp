@@ -4,6 +4,7 @@
 #include "rules/Logging.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -61,6 +62,7 @@ public:
         , m_readable(fd, QSocketNotifier::Read)
         , m_writable(fd, QSocketNotifier::Write)
     {
+        m_age.start();
         m_writable.setEnabled(false);
         connect(&m_readable, &QSocketNotifier::activated, this, &UnixPeer::readIn);
         connect(&m_writable, &QSocketNotifier::activated, this, &UnixPeer::writeOut);
@@ -86,14 +88,17 @@ public:
     bool isThisUser() const override { return peerIsThisUser(m_fd); }
 
     // Whether closing it now loses nothing: it has said nothing yet, not even unread (its client
-    // asks again), or its answer has gone out. One in the middle of a request is never closed by
-    // the server.
+    // asks again), or its answer has gone out, or its request is not whole long after it began (a
+    // client sends its line at once; one that trickles it in would hold its place for ever, and
+    // nothing was acted on).
     bool mayBeClosed() const
     {
         if (m_closing)
             return m_out.isEmpty();
-        if (m_spoken || m_fd < 0)
+        if (m_fd < 0)
             return false;
+        if (m_spoken)
+            return m_age.hasExpired(Server::SlowRequestMs);
         char first = 0;
         const ssize_t n = ::recv(m_fd, &first, 1, MSG_PEEK | MSG_DONTWAIT);
         return n == 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
@@ -165,6 +170,7 @@ private:
     QByteArray m_out;
     bool m_closing = false;
     bool m_spoken = false;
+    QElapsedTimer m_age;
 };
 
 class UnixServer final : public Server {

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-// Which held connections the listener closes when a client opens many: never one whose request
-// it has read and not yet answered, and a silent one only after it has had its turn; and that a
-// client closed so asks again rather than failing.
+// Which held connections the listener closes when a client opens many: one whose request is not
+// whole a while after it began, and a silent one only after it has had its turn; never one it is
+// answering; and that a client closed so asks again rather than failing.
 class TestLocalSocket : public QObject {
     Q_OBJECT
 private:
@@ -60,7 +61,8 @@ private slots:
         connect(server.get(), &LocalSocket::Server::connected, this,
             [&peers](LocalSocket::Peer* peer) { peers.push_back(peer); });
 
-        // As many as it holds, each in the middle of a request.
+        // As many as it holds, each with a request begun and never finished (a client that sends a
+        // byte a second, or hangs).
         std::vector<int> asking;
         for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i) {
             const int fd = connectTo(path);
@@ -69,29 +71,21 @@ private slots:
             asking.push_back(fd);
         }
         QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers);
+        // A late client is taken: a request that is still not whole a while after it began is closed
+        // to make room (nothing of it was acted on, and its client asks again).
         const int late = connectTo(path);
         QVERIFY(late >= 0);
-        // However long the late one waits, none of those asking is closed for it.
-        QTest::qWait(300);
-        QCOMPARE(peers.size(), LocalSocket::Server::MaxPeers);
-        for (int fd : asking)
-            QCOMPARE(stateOf(fd), QByteArrayLiteral("open"));
-
-        // Once answered, they may go: the late one is taken, and the answers stand.
-        for (LocalSocket::Peer* peer : peers) {
-            peer->write("done\n");
-            peer->closeAfterWriting();
-        }
         QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers + 1);
-        for (int fd : asking)
-            QCOMPARE(stateOf(fd), QByteArrayLiteral("done\n"));
+        QVERIFY(std::any_of(asking.begin(), asking.end(), [](int fd) { return stateOf(fd) == "closed"; }));
+        peers.back()->write("done\n");
+        peers.back()->closeAfterWriting();
+        QTRY_COMPARE(stateOf(late), QByteArrayLiteral("done\n"));
 
         // A client that says nothing is closed once the listener needs the room (it asks again),
         // and not before it has had a turn.
         for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i)
             QVERIFY(connectTo(path) >= 0);
         QTRY_COMPARE(peers.size(), 2 * LocalSocket::Server::MaxPeers + 1);
-        QTRY_COMPARE(stateOf(late), QByteArrayLiteral("closed"));
         QCOMPARE(stateOf(m_clients.back()), QByteArrayLiteral("open"));
     }
 
