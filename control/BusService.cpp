@@ -27,7 +27,9 @@ BusService::BusService(QObject* holder, MessengerControl& messenger, RemoteContr
     , m_seen(seen)
 {
     m_announced = properties();
+    m_steady.start();
     connect(&messenger, &MessengerControl::stateChanged, this, &BusService::announceChanges);
+    connect(&seen, &SeenRecord::changed, this, [this] { m_stats.clear(); });
 }
 
 bool BusService::publish(
@@ -70,23 +72,41 @@ QString BusService::pauseReason() const
     return m_messenger.status().pauseReasonText();
 }
 
+bool BusService::refused(const QDBusMessage& message)
+{
+    if (m_limit.admit(message.service(), m_steady.elapsed()))
+        return false;
+    message.setDelayedReply(true);
+    // A caller that asked for no answer gets none, the cheapest refusal.
+    if (message.isReplyRequired())
+        QDBusConnection::sessionBus().send(
+            message.createErrorReply(InterfaceName + QStringLiteral(".Error.TooManyCalls"),
+                QStringLiteral("too many calls; try again in a moment")));
+    return true;
+}
+
 void BusService::Start(const QDBusMessage& message)
 {
-    act({ControlAction::Start, 0}, message);
+    if (!refused(message))
+        act({ControlAction::Start, 0}, message);
 }
 
 void BusService::Stop(const QDBusMessage& message)
 {
-    act({ControlAction::Stop, 0}, message);
+    if (!refused(message))
+        act({ControlAction::Stop, 0}, message);
 }
 
 void BusService::Toggle(const QDBusMessage& message)
 {
-    act({ControlAction::Toggle, 0}, message);
+    if (!refused(message))
+        act({ControlAction::Toggle, 0}, message);
 }
 
 void BusService::Pause(uint seconds, const QDBusMessage& message)
 {
+    if (refused(message))
+        return;
     if (seconds < 1 || seconds > ControlProtocol::MaxPauseSeconds) {
         message.setDelayedReply(true);
         QDBusConnection::sessionBus().send(message.createErrorReply(QDBusError::InvalidArgs,
@@ -98,18 +118,31 @@ void BusService::Pause(uint seconds, const QDBusMessage& message)
 
 void BusService::Resume(const QDBusMessage& message)
 {
-    act({ControlAction::Resume, 0}, message);
+    if (!refused(message))
+        act({ControlAction::Resume, 0}, message);
 }
 
 QString BusService::Stats(uint days, const QDBusMessage& message)
 {
+    if (refused(message))
+        return {};
     if (days < 1 || days > static_cast<uint>(SeenCounts::KeptDays)) {
         message.setDelayedReply(true);
         QDBusConnection::sessionBus().send(message.createErrorReply(
             QDBusError::InvalidArgs, QStringLiteral("from 1 to %1 days").arg(SeenCounts::KeptDays)));
         return {};
     }
-    return QString::fromUtf8(SeenReport::json(m_seen.counts(), m_seen.clock().today(), static_cast<int>(days)));
+    // Made again only once a flash or a new day changed it: a caller asking often costs a lookup.
+    const QDate today = m_seen.clock().today();
+    if (today != m_statsDay) {
+        m_stats.clear();
+        m_statsDay = today;
+    }
+    auto found = m_stats.find(days);
+    if (found == m_stats.end())
+        found
+            = m_stats.insert(days, QString::fromUtf8(SeenReport::json(m_seen.counts(), today, static_cast<int>(days))));
+    return *found;
 }
 
 void BusService::act(const ControlRequest& request, const QDBusMessage& message)

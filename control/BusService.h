@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/CallLimit.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QVariantMap>
 
 class MessengerControl;
@@ -44,9 +49,15 @@ private:
     void act(const struct ControlRequest& request, const QDBusMessage& message);
     QVariantMap properties() const;
     void announceChanges();
+    // Turns a call away when its caller calls too often; true when it did.
+    bool refused(const QDBusMessage& message);
 
     MessengerControl& m_messenger;
     RemoteControl& m_control;
     const SeenRecord& m_seen;
     QVariantMap m_announced;
+    CallLimit m_limit;
+    QElapsedTimer m_steady;
+    QHash<uint, QString> m_stats;
+    QDate m_statsDay;
 };
