@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Why due ticks show nothing for a while. A pause on request ends by itself at its time; the
 // locked screen, a full-screen window, the user's being away and the desktop's do-not-disturb
@@ -17,17 +18,19 @@ QString pauseReasonName(PauseReason reason);
 // while do not disturb is on"; empty when not paused.
 QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& now);
 
-// A pause the user asked for.
+// A pause the user asked for, kept on the steady clock: a pause of 90 s lasts 90 s whatever the
+// wall clock or the time zone does meanwhile.
 class RequestedPause {
 public:
-    void pauseUntil(const QDateTime& until) { m_until = until; }
-    void resume() { m_until = {}; }
-    bool isPaused(const QDateTime& now) const { return m_until.isValid() && now < m_until; }
-    QDateTime until() const { return m_until; }
+    void pauseUntil(qint64 steadyMs) { m_untilMs = steadyMs; }
+    void resume() { m_untilMs.reset(); }
+    bool isPaused(qint64 nowSteadyMs) const { return m_untilMs && nowSteadyMs < *m_untilMs; }
+    // The end on the steady clock; only while isPaused().
+    qint64 untilMs() const { return m_untilMs.value_or(0); }
 
     // The next local midnight after now: "until tomorrow".
     static QDateTime tomorrow(const QDateTime& now);
 
 private:
-    QDateTime m_until;
+    std::optional<qint64> m_untilMs;
 };

@@ -25,15 +25,28 @@ QDateTime PauseState::now() const
     return QDateTime(m_clock.today(), m_clock.timeOfDay());
 }
 
+bool PauseState::isPausedOnRequest() const
+{
+    return m_requested.isPaused(m_clock.steadyMs());
+}
+
+QDateTime PauseState::until() const
+{
+    if (m_reason != PauseReason::Request || !isPausedOnRequest())
+        return {};
+    return now().addMSecs(m_requested.untilMs() - m_clock.steadyMs());
+}
+
 void PauseState::pauseFor(qint64 seconds)
 {
-    m_requested.pauseUntil(now().addSecs(seconds));
+    m_requested.pauseUntil(m_clock.steadyMs() + seconds * 1000);
     setReason(PauseReason::Request);
 }
 
 void PauseState::pauseUntilTomorrow()
 {
-    m_requested.pauseUntil(RequestedPause::tomorrow(now()));
+    const QDateTime from = now();
+    m_requested.pauseUntil(m_clock.steadyMs() + from.msecsTo(RequestedPause::tomorrow(from)));
     setReason(PauseReason::Request);
 }
 
@@ -73,18 +86,18 @@ void PauseState::noteScreen(PauseReason reason)
 void PauseState::setReason(PauseReason reason)
 {
     if (reason == PauseReason::Request) {
-        const qint64 left = now().msecsTo(m_requested.until());
+        const qint64 left = m_requested.untilMs() - m_clock.steadyMs();
         m_endTimer.start(static_cast<int>(std::clamp<qint64>(left, 0, 24LL * 3600 * 1000)));
     } else {
         m_endTimer.stop();
     }
     // A new end of the same pause is news too.
-    const QDateTime end = reason == PauseReason::Request ? m_requested.until() : QDateTime();
-    if (reason == m_reason && end == m_announcedEnd)
+    const qint64 endMs = reason == PauseReason::Request ? m_requested.untilMs() : 0;
+    if (reason == m_reason && endMs == m_announcedEndMs)
         return;
     m_reason = reason;
-    m_announcedEnd = end;
+    m_announcedEndMs = endMs;
     qCDebug(lcPause) << "pause:" << (reason == PauseReason::None ? QStringLiteral("none") : pauseReasonName(reason))
-                     << end;
+                     << until();
     emit changed();
 }

@@ -26,9 +26,10 @@ public:
     void clear();
 
     PauseReason reason() const { return m_reason; }
-    // The end of a pause on request; invalid when there is none.
-    QDateTime until() const { return m_reason == PauseReason::Request ? m_requested.until() : QDateTime(); }
-    bool isPausedOnRequest() const { return m_requested.isPaused(now()); }
+    // The end of a pause on request in the local time of now (a change of zone since shows it in
+    // the new one); invalid when there is none.
+    QDateTime until() const;
+    bool isPausedOnRequest() const;
     // As the status line and the tray say it; empty when not paused.
     QString text() const;
 
@@ -48,6 +49,6 @@ private:
     const Clock& m_clock;
     RequestedPause m_requested;
     PauseReason m_reason = PauseReason::None;
-    QDateTime m_announcedEnd;
+    qint64 m_announcedEndMs = 0;
     QTimer m_endTimer;
 };

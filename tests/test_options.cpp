@@ -197,15 +197,15 @@ private slots:
     void aPauseEndsAtItsTime()
     {
         RequestedPause pause;
-        const QDateTime now(QDate(2026, 12, 22), QTime(14, 0));
-        QVERIFY(!pause.isPaused(now));
-        pause.pauseUntil(now.addSecs(15 * 60));
-        QVERIFY(pause.isPaused(now));
-        QVERIFY(pause.isPaused(now.addSecs(15 * 60 - 1)));
-        QVERIFY(!pause.isPaused(now.addSecs(15 * 60)));
-        pause.pauseUntil(now.addSecs(60));
+        const qint64 nowMs = 5'000'000;
+        QVERIFY(!pause.isPaused(nowMs));
+        pause.pauseUntil(nowMs + 15 * 60'000);
+        QVERIFY(pause.isPaused(nowMs));
+        QVERIFY(pause.isPaused(nowMs + 15 * 60'000 - 1));
+        QVERIFY(!pause.isPaused(nowMs + 15 * 60'000));
+        pause.pauseUntil(nowMs + 60'000);
         pause.resume();
-        QVERIFY(!pause.isPaused(now));
+        QVERIFY(!pause.isPaused(nowMs));
         QCOMPARE(pauseReasonName(PauseReason::Locked), QStringLiteral("locked"));
         QCOMPARE(pauseReasonName(PauseReason::None), QString());
     }

@@ -30,6 +30,38 @@ private slots:
         QCOMPARE(pause.text(), QStringLiteral("paused until 2026-12-23 00:00"));
     }
 
+    // A pause lasts its time on the steady clock whatever the wall clock does meanwhile, and its
+    // end is said in the local time of now.
+    void aPauseKeepsItsLengthWhateverTheWallClockDoes_data()
+    {
+        QTest::addColumn<int>("wallMovedSecs");
+        QTest::addColumn<QString>("textAfter");
+        QTest::newRow("set back an hour") << -3600 << QStringLiteral("paused until 11:01");
+        QTest::newRow("set ahead a day") << 24 * 3600 << QStringLiteral("paused until 12:01");
+        // The time zone changed to one nine hours ahead (Tokyo from London): the same instant.
+        QTest::newRow("another time zone") << 9 * 3600 << QStringLiteral("paused until 21:01");
+    }
+    void aPauseKeepsItsLengthWhateverTheWallClockDoes()
+    {
+        QFETCH(int, wallMovedSecs);
+        QFETCH(QString, textAfter);
+        FakeClock clock;
+        PauseState pause(clock);
+        pause.pauseFor(90);
+        QCOMPARE(pause.text(), QStringLiteral("paused until 12:01"));
+        const QDateTime moved = QDateTime(clock.date, clock.time).addSecs(wallMovedSecs);
+        clock.date = moved.date();
+        clock.time = moved.time();
+        clock.steadyApartMs -= wallMovedSecs * 1000LL;
+        QCOMPARE(pause.text(), textAfter);
+        QCOMPARE(pause.noteDueTick(), PauseReason::Request);
+        // 89 s on, still paused; 90 s on, over.
+        clock.time = clock.time.addSecs(89);
+        QCOMPARE(pause.noteDueTick(), PauseReason::Request);
+        clock.time = clock.time.addSecs(1);
+        QCOMPARE(pause.noteDueTick(), PauseReason::None);
+    }
+
     // Its timer ends it without a due tick, so the menus and the tray learn of it.
     void theEndIsNoticedWithoutATick()
     {
