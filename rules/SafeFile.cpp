@@ -60,9 +60,42 @@ bool inTheWay(const QString& path)
     return info.exists() && !info.isFile();
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// A link on the way to the file that another user made (in a shared folder, say) is never
+// followed: it may name a file of this user's that its maker wants read or written over. The
+// user's own links, and the system's, are.
+bool othersLinkOnPath(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const uid_t user = ::getuid();
+    for (qsizetype from = 1; from <= absolute.size(); ++from) {
+        if (from < absolute.size() && absolute.at(from) != QLatin1Char('/'))
+            continue;
+        struct stat st { };
+        if (::lstat(QFile::encodeName(absolute.left(from)).constData(), &st) != 0)
+            return false;
+        if (S_ISLNK(st.st_mode) && st.st_uid != user && st.st_uid != 0)
+            return true;
+    }
+    return false;
+}
+
+Result othersLink(const QString& path)
+{
+    return failure(path,
+        QCoreApplication::translate("SafeFile", "a link that another user made is in the way, and is not followed"));
+}
+
+} // namespace
+#endif
+
 Result read(const QString& path, qint64 maxBytes, QByteArray& bytes)
 {
 #ifdef Q_OS_UNIX
+    if (othersLinkOnPath(path))
+        return othersLink(path);
     // Opened without waiting, so that a FIFO put in the file's place cannot block the program;
     // then only a regular file is read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -153,7 +186,9 @@ Result write(const QString& path, const QByteArray& bytes, Access access)
         return failure(
             path, QCoreApplication::translate("SafeFile", "something that is not a regular file is in the way"));
 #ifdef Q_OS_UNIX
-    // A link is written through, as an editor does: the file it names is replaced.
+    if (othersLinkOnPath(path))
+        return othersLink(path);
+    // A link of the user's is written through, as an editor does: the file it names is replaced.
     const QFileInfo target(info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
     const QString folder = target.absolutePath();
     // A name of the program's own beside the file, so that a clean-up after a crash can never

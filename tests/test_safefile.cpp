@@ -166,6 +166,41 @@ private slots:
         QCOMPARE(st.st_mode & 0777, 0640u);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
+
+    // A link that another user put in the file's place (a shared folder), or on the way to it, is
+    // never followed: the user's own file it names is neither read nor written, and the reason said.
+    void anotherUsersLinkIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("folderLinked");
+        QTest::newRow("the file") << false;
+        QTest::newRow("a folder on the way") << true;
+    }
+    void anotherUsersLinkIsNotFollowed()
+    {
+        QFETCH(bool, folderLinked);
+        if (::geteuid() != 0)
+            QSKIP("making a link of another user's needs root");
+        QTemporaryDir dir;
+        const QString secret = dir.filePath("private/secret.txt");
+        QVERIFY(QDir().mkpath(dir.filePath("private")));
+        writeFile(secret, "the user's own");
+        const QString link = folderLinked ? dir.filePath("shared") : dir.filePath("tavrinel-sentences.txt");
+        QVERIFY(QFile::link(folderLinked ? dir.filePath("private") : secret, link));
+        // Made by "nobody".
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        const QString path = folderLinked ? link + "/secret.txt" : link;
+        QByteArray bytes;
+        const Result read = SafeFile::read(path, 1 << 20, bytes);
+        QVERIFY(!read.ok);
+        QVERIFY2(read.error.contains("another user"), qPrintable(read.error));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(!SafeFile::write(path, "overwritten").ok);
+        QCOMPARE(readFile(secret), QByteArray("the user's own"));
+        // The user's own link is followed.
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), ::getuid(), ::getgid()), 0);
+        QVERIFY(SafeFile::read(path, 1 << 20, bytes).ok);
+        QCOMPARE(bytes, QByteArray("the user's own"));
+    }
 #endif
 };
 

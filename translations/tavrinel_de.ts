@@ -528,6 +528,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>etwas, das keine reguläre Datei ist, steht im Weg</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>ein Link, den ein anderer Benutzer angelegt hat, steht im Weg und wird nicht verfolgt</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -528,6 +528,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>algo que no es un archivo normal estorba</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>un enlace creado por otro usuario impide el acceso y no se sigue</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -528,6 +528,10 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>quelque chose qui n&apos;est pas un fichier ordinaire est dans le chemin</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>un lien créé par un autre utilisateur bloque l’accès ; il n’est pas suivi</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -528,6 +528,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>qualcosa che non è un file normale è d&apos;intralcio</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>un collegamento creato da un altro utente impedisce l’accesso e non viene seguito</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

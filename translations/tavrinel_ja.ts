@@ -525,6 +525,10 @@ Click to start, double-click for the settings</source>
         <source>something that is not a regular file is in the way</source>
         <translation>通常のファイルではないものが邪魔をしています</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>別のユーザーが作成したリンクがあるため、そのリンクはたどりません</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -528,6 +528,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>iets dat geen gewoon bestand is staat in de weg</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>een koppeling die een andere gebruiker heeft gemaakt staat in de weg en wordt niet gevolgd</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -531,6 +531,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>something that is not a regular file is in the way</source>
         <translation>przeszkadza coś, co nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>przeszkadza dowiązanie utworzone przez innego użytkownika; nie jest ono śledzone</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

@@ -528,6 +528,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>algo que não é um arquivo comum está no caminho</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>um link criado por outro usuário impede o acesso e não é seguido</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

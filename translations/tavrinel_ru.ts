@@ -531,6 +531,10 @@ Click to start, double-click for the settings</source>
         <source>something that is not a regular file is in the way</source>
         <translation>мешает что-то, что не является обычным файлом</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>мешает ссылка, созданная другим пользователем; по ней программа не переходит</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

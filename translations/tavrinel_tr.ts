@@ -525,6 +525,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>something that is not a regular file is in the way</source>
         <translation>normal dosya olmayan bir şey engel oluyor</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>başka bir kullanıcının oluşturduğu bir bağlantı engel oluyor ve izlenmiyor</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

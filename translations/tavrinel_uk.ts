@@ -531,6 +531,10 @@ Click to start, double-click for the settings</source>
         <source>something that is not a regular file is in the way</source>
         <translation>заважає щось, що не є звичайним файлом</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>заважає посилання, створене іншим користувачем; програма за ним не переходить</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>

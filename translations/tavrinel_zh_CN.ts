@@ -525,6 +525,10 @@ Click to start, double-click for the settings</source>
         <source>something that is not a regular file is in the way</source>
         <translation>有不是普通文件的东西挡在那里</translation>
     </message>
+    <message>
+        <source>a link that another user made is in the way, and is not followed</source>
+        <translation>存在其他用户创建的链接，程序不会跟随该链接</translation>
+    </message>
 </context>
 <context>
     <name>SeenChart</name>
