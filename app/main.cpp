@@ -224,7 +224,9 @@ int main(int argc, char* argv[])
     instance.setRequestHandler([&control](const ControlRequest& request) { return control.handle(request); });
     QObject busObject;
     QString busError;
-    if (!publishOnSessionBus(&busObject, messenger, control, seen, &busError) && !busError.isEmpty())
+    if (!publishOnSessionBus(&busObject, messenger, control, seen, &busError,
+            [&messenger](const QString& state) { messenger.setBusName(state); })
+        && !busError.isEmpty())
         std::fprintf(stderr, "tavrinel-messenger: not on the session bus: %s\n", qPrintable(busError));
 
     window.placeInitially();

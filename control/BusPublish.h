@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class MessengerControl;
 class QObject;
-class QString;
 class RemoteControl;
 class SeenRecord;
 
 // Offers the messenger on the session bus, where the system has one; false when there is none,
-// or (with the reason in *error) when the name is taken.
-bool publishOnSessionBus(
-    QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error);
+// or (with the reason in *error) when the name cannot be had. Where another program holds the
+// name, it is asked for in turn, and taken when that one lets it go: `nameState` is told
+// "owned", "queued" or "none" at each change.
+bool publishOnSessionBus(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen,
+    QString* error, std::function<void(const QString&)> nameState);

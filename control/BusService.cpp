@@ -11,6 +11,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <cstdio>
 
 namespace {
 
@@ -32,23 +34,47 @@ BusService::BusService(QObject* holder, MessengerControl& messenger, RemoteContr
     connect(&seen, &SeenRecord::changed, this, [this] { m_stats.clear(); });
 }
 
-bool BusService::publish(
-    QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error)
+bool BusService::publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen,
+    QString* error, std::function<void(const QString&)> nameState)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     // No bus is no fault: the error stays empty.
-    if (!bus.isConnected())
+    if (!bus.isConnected() || !bus.interface()) {
+        nameState(QStringLiteral("none"));
         return false;
+    }
     new BusService(holder, messenger, control, seen);
     if (!bus.registerObject(ObjectPath, holder)) {
         *error = bus.lastError().message();
+        nameState(QStringLiteral("none"));
         return false;
     }
-    if (!bus.registerService(ServiceName)) {
-        *error = QStringLiteral("the name %1 is taken: %2").arg(ServiceName, bus.lastError().message());
+    QDBusConnectionInterface* names = bus.interface();
+    // Asked for in turn where another program holds it: taken when that one lets it go.
+    QObject::connect(names, &QDBusConnectionInterface::serviceRegistered, holder, [nameState](const QString& name) {
+        if (name != ServiceName)
+            return;
+        std::fprintf(stderr, "tavrinel-messenger: on the session bus as %s now that its holder let it go\n",
+            qPrintable(ServiceName));
+        nameState(QStringLiteral("owned"));
+    });
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = names->registerService(ServiceName, QDBusConnectionInterface::QueueService);
+    if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
+        const QString why = reply.isValid() ? QStringLiteral("refused") : reply.error().message();
+        *error = QStringLiteral("the name %1 could not be had: %2")
+                     .arg(ServiceName, why.isEmpty() ? QStringLiteral("no reason given") : why);
         bus.unregisterObject(ObjectPath);
+        nameState(QStringLiteral("none"));
         return false;
     }
+    if (reply.value() == QDBusConnectionInterface::ServiceQueued) {
+        *error = QStringLiteral("another program holds the name %1; it is taken when that one lets it go")
+                     .arg(ServiceName);
+        nameState(QStringLiteral("queued"));
+        return false;
+    }
+    nameState(QStringLiteral("owned"));
     return true;
 }
 
@@ -180,8 +206,8 @@ void BusService::announceChanges()
     QDBusConnection::sessionBus().send(signal);
 }
 
-bool publishOnSessionBus(
-    QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error)
+bool publishOnSessionBus(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen,
+    QString* error, std::function<void(const QString&)> nameState)
 {
-    return BusService::publish(holder, messenger, control, seen, error);
+    return BusService::publish(holder, messenger, control, seen, error, std::move(nameState));
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QVariantMap>
+#include <functional>
 
 class MessengerControl;
 class RemoteControl;
@@ -27,8 +28,8 @@ class BusService final : public QDBusAbstractAdaptor {
 public:
     // Registers on the session bus; false when there is none, or (with the reason in *error) when
     // the name is taken.
-    static bool publish(
-        QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen, QString* error);
+    static bool publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen,
+        QString* error, std::function<void(const QString&)> nameState);
 
     bool running() const;
     bool paused() const;

@@ -43,6 +43,8 @@ QJsonObject statusObject(const MessengerStatus& status)
     object.insert(QStringLiteral("nextFlashInSeconds"),
         status.nextFlashMs ? QJsonValue((*status.nextFlashMs + 999) / 1000) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("backend"), orNull(status.backend));
+    if (!status.busName.isEmpty())
+        object.insert(QStringLiteral("busName"), status.busName);
     if (status.awayTold)
         object.insert(QStringLiteral("idleKnown"), *status.awayTold);
     return object;
@@ -63,6 +65,7 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     if (sentence.isString())
         status.lastSentence = sentence.toString();
     status.backend = object.value(QStringLiteral("backend")).toString();
+    status.busName = object.value(QStringLiteral("busName")).toString();
     if (const QJsonValue known = object.value(QStringLiteral("idleKnown")); known.isBool())
         status.awayTold = known.toBool();
     const QJsonValue next = object.value(QStringLiteral("nextFlashInSeconds"));

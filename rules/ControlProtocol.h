@@ -34,6 +34,9 @@ struct MessengerStatus {
     std::optional<qint64> nextFlashMs;
     // How the bar reaches the screen: "x11" or "wayland"; empty when not told.
     QString backend;
+    // The program's name on the session bus: "owned", "queued" (another program holds it; taken
+    // when that one lets it go) or "none" (no bus, or the name refused); empty when not told.
+    QString busName;
     // With the pause while away asked for: whether the window system tells the user's input
     // (false: no flash is ever held back for it here); empty when it is not asked for.
     std::optional<bool> awayTold;

@@ -240,6 +240,7 @@ MessengerStatus Messenger::status() const
     if (m_running && status.pauseReason == PauseReason::None)
         status.nextFlashMs = m_scheduler.msecsToNextFlash();
     status.backend = m_layerBars ? QStringLiteral("wayland") : WindowSystem::backendName();
+    status.busName = m_busName;
     if (m_preferences.options().idleMinutes > 0)
         status.awayTold = m_guard.awayTold().value_or(true);
     return status;

@@ -71,6 +71,8 @@ public:
     void pauseFor(qint64 seconds) override { m_pause.pauseFor(seconds); }
     void resume() override { m_pause.resume(); }
     MessengerStatus status() const override;
+    // The program's name on the session bus, as the status tells it.
+    void setBusName(const QString& state) { m_busName = state; }
 
     const AppliedSettings& settings() const { return m_settings; }
     // The defaults were taken at start-up and no start has applied the controls since.
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<QMenu> m_badgeMenu;
     SeenRecord* m_seen = nullptr;
     bool m_flashOnScreen = false;
+    QString m_busName;
     bool m_running = false;
     // Once shown, the badge stays, whatever path shows it.
     bool m_badgeSeen = false;

@@ -122,4 +122,27 @@ DBUS_SESSION_BUS_ADDRESS=$address wait_for 20 on_bus || fail "the messenger did 
 DBUS_SESSION_BUS_ADDRESS=$address gdbus call --session --dest org.gnome.ScreenSaver --object-path /org/gnome/ScreenSaver \
     --method org.gnome.ScreenSaver.GetActive --timeout 1 >/dev/null 2>&1 || true
 wait_for 10 test -e "$work/started" || fail "the bus cannot start the service: the check above proves nothing"
+
+# The name held by another program at the start: asked for in turn, said in the status, and taken
+# when that one lets it go; the bus's calls then reach the messenger.
+{ read -r address; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+TEST_PIDS+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS=$address
+/usr/bin/python3 -c '
+import dbus, sys
+bus = dbus.SessionBus()
+bus.request_name("org.tavrinel.Messenger")
+print("held", flush=True)
+sys.stdin.read()' >"$work/holder.log" 2>&1 < <(sleep 30) & holder=$!
+TEST_PIDS+=($holder)
+wait_line 10 "$work/holder.log" '^held$' || fail "the other program did not take the name: $(cat "$work/holder.log")"
+XDG_RUNTIME_DIR=$(mktemp -d) && chmod 0700 "$XDG_RUNTIME_DIR" && export XDG_RUNTIME_DIR
+"$program" --minimized >/dev/null 2>"$work/queued.log" & TEST_PIDS+=($!)
+name_is() { "$program" --status --json 2>/dev/null | grep -q "\"busName\":\"$1\""; }
+wait_for 20 name_is queued || fail "the status does not say the name is queued: $("$program" --status --json 2>&1)"
+grep -q 'another program holds the name' "$work/queued.log" || fail "no word of the name being held: $(cat "$work/queued.log")"
+kill "$holder"
+wait_for 10 name_is owned || fail "the name was not taken when its holder let it go: $("$program" --status --json 2>&1)"
+call Start >/dev/null || fail "a call did not reach the messenger once it had the name"
+property_is Running '(<true>,)' || fail "not running after Start once it had the name"
 echo "bus test passed"
