@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -64,8 +65,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
         line.json = parser.isSet(json);
         if (parser.isSet(days)) {
-            bool ok = false;
-            line.statsDays = parser.value(days).toInt(&ok);
+            // A plain number: " 5" or "+5" is no count of days a user typed meaning it.
+            const QString given = parser.value(days);
+            bool ok = !given.isEmpty() && std::all_of(given.begin(), given.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            });
+            line.statsDays = ok ? given.toInt(&ok) : 0;
             if (!ok || line.statsDays < 1 || line.statsDays > 366)
                 return bad(QStringLiteral("Not a number of days from 1 to 366: %1").arg(parser.value(days)));
         }

@@ -131,7 +131,9 @@ QByteArray encodeReply(const ControlReply& reply)
     QJsonObject object;
     object.insert(QStringLiteral("result"), QLatin1String(ResultNames[static_cast<int>(reply.result)]));
     object.insert(QStringLiteral("message"), reply.message);
-    object.insert(QStringLiteral("status"), statusObject(reply.status));
+    // A request refused unread was not acted on, and the refusal knows no status to tell.
+    if (reply.result != ControlResult::Refused)
+        object.insert(QStringLiteral("status"), statusObject(reply.status));
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 

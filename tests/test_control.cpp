@@ -102,6 +102,11 @@ private slots:
             QCOMPARE(decoded->status.awayTold, std::optional<bool>(false));
         }
         QVERIFY(!ControlProtocol::statusJson(reply.status).contains("idleKnown"));
+        // A refusal tells no status: it was not acted on, and knows none.
+        const QByteArray refusal
+            = ControlProtocol::encodeReply({ControlResult::Refused, QStringLiteral("request too long"), {}});
+        QVERIFY2(!refusal.contains("\"status\"") && !refusal.contains("running"), refusal.constData());
+        QCOMPARE(ControlProtocol::decodeReply(refusal)->result, ControlResult::Refused);
         QVERIFY(!ControlProtocol::decodeReply("{\"result\":\"maybe\"}\n"));
         QVERIFY(!ControlProtocol::decodeReply("not json\n"));
         // Numbers no messenger gives are no time at all, not a cast out of range.
@@ -189,6 +194,8 @@ private slots:
         row("stats of no day", {"--stats", "--days", "0"}, K::BadUsage);
         row("stats past a year", {"--stats", "--days", "367"}, K::BadUsage);
         row("stats of days in words", {"--stats", "--days", "week"}, K::BadUsage);
+        row("stats of days with a space", {"--stats", "--days", " 5"}, K::BadUsage);
+        row("stats of days with a sign", {"--stats", "--days", "+5"}, K::BadUsage);
         row("days without stats", {"--status", "--days", "3"}, K::BadUsage);
         row("stats with a command", {"--stats", "--stop"}, K::BadUsage);
     }
