@@ -343,6 +343,29 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x00\x01\xff garbage\r\n\r\n", 15) << true
                                  << "Tavrinel Messages Are Helpful" << none << false << false << 0;
     }
+    // A file cut short or not as the program writes it is named with its line once the window is
+    // up; what was read before it stands.
+    void aFileCutShortIsNamedWithItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nine lines") << QByteArray("\"x\"\r\n1\r\n1\r\n#TRUE#\r\n#FALSE#\r\n8\r\n18\r\n0\r\n#TRUE#\r\n")
+                                    << QStringLiteral("stops at line 10");
+        QTest::newRow("cut after line 3") << QByteArray("\"x\"\r\n7\r\n3\r\n") << QStringLiteral("stops at line 4");
+        QTest::newRow("garbage") << QByteArray("\x00\x01\xff garbage\r\n\r\n", 15) << QStringLiteral("stops at line 2");
+    }
+    void aFileCutShortIsNamedWithItsLine()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, said);
+        WindowFixture f(&file);
+        ModalWatcher boxes;
+        f.messenger.startUp();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(said), qPrintable(boxes.texts.first()));
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("tavrinel.txt")), qPrintable(boxes.texts.first()));
+    }
+
     void startUp()
     {
         QFETCH(QByteArray, file);

@@ -181,6 +181,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Die Standardeinstellungen werden verwendet.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Die Einstellungsdatei %1 bricht in Zeile %2 ab, die fehlt oder nicht so ist, wie das Programm sie schreibt. Die Einstellungen ab dieser Zeile werden nicht aus der Datei übernommen.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>das Intervall oder die Anzeigedauer ist nicht gewählt</translation>
     </message>

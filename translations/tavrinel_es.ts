@@ -181,6 +181,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <translation>No se puede leer el archivo de ajustes %1: %2. Se usan los ajustes predeterminados.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>El archivo de ajustes %1 se interrumpe en la línea %2, que falta o no es como la escribe el programa. Los ajustes a partir de esa línea no se toman del archivo.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>no se ha elegido el intervalo o la duración</translation>
     </message>

@@ -181,6 +181,10 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Les réglages par défaut sont utilisés.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Le fichier de réglages %1 s’arrête à la ligne %2, qui manque ou n’est pas telle que le programme l’écrit. Les réglages à partir de cette ligne ne sont pas pris dans le fichier.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>l&apos;intervalle ou la durée d&apos;affichage n&apos;est pas choisi</translation>
     </message>

@@ -181,6 +181,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <translation>Il file delle impostazioni %1 non può essere letto: %2. Vengono usate le impostazioni predefinite.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Il file delle impostazioni %1 si interrompe alla riga %2, che manca o non è come la scrive il programma. Le impostazioni da quella riga in poi non vengono prese dal file.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>non è stato scelto l&apos;intervallo o la durata di visualizzazione</translation>
     </message>

@@ -181,6 +181,10 @@ Click to start, double-click for the settings</source>
         <translation>設定ファイル %1 を読み込めません: %2。既定の設定を使います。</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>設定ファイル %1 は %2 行目で途切れています。その行がないか、プログラムが書き込む形式ではありません。その行以降の設定はファイルから読み込まれません。</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>間隔または表示時間が選ばれていません</translation>
     </message>

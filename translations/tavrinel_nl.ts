@@ -181,6 +181,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <translation>Het instellingenbestand %1 kan niet worden gelezen: %2. De standaardinstellingen worden gebruikt.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Het instellingenbestand %1 houdt op bij regel %2, die ontbreekt of niet is zoals het programma hem schrijft. De instellingen vanaf die regel worden niet uit het bestand genomen.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>het interval of de weergavetijd is niet gekozen</translation>
     </message>

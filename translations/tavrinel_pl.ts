@@ -181,6 +181,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <translation>Nie można odczytać pliku ustawień %1: %2. Używane są ustawienia domyślne.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Plik ustawień %1 urywa się w wierszu %2, którego brakuje lub który nie jest taki, jak zapisuje go program. Ustawienia od tego wiersza nie są brane z pliku.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>nie wybrano odstępu ani czasu wyświetlania</translation>
     </message>

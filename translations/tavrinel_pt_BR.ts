@@ -181,6 +181,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <translation>O arquivo de configurações %1 não pode ser lido: %2. As configurações padrão serão usadas.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>O arquivo de configurações %1 para na linha %2, que está faltando ou não está como o programa a escreve. As configurações a partir dessa linha não são tiradas do arquivo.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>o intervalo ou o tempo de exibição não foi escolhido</translation>
     </message>

@@ -181,6 +181,10 @@ Click to start, double-click for the settings</source>
         <translation>Не удаётся прочитать файл настроек %1: %2. Используются настройки по умолчанию.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Файл настроек %1 обрывается на строке %2: её нет или она не такая, как её записывает программа. Настройки начиная с этой строки из файла не берутся.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>не выбраны интервал или время показа</translation>
     </message>

@@ -181,6 +181,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <translation>%1 ayar dosyası okunamıyor: %2. Varsayılan ayarlar kullanılıyor.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>%1 ayar dosyası %2. satırda kesiliyor; bu satır eksik ya da programın yazdığı biçimde değil. Bu satırdan itibaren ayarlar dosyadan alınmaz.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>aralık ya da gösterim süresi seçilmedi</translation>
     </message>

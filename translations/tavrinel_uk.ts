@@ -181,6 +181,10 @@ Click to start, double-click for the settings</source>
         <translation>Не вдається прочитати файл налаштувань %1: %2. Використано типові налаштування.</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>Файл налаштувань %1 уривається на рядку %2: його немає або він не такий, як його записує програма. Налаштування починаючи з цього рядка з файлу не беруться.</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>не вибрано інтервал або час показу</translation>
     </message>

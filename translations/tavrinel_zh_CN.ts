@@ -181,6 +181,10 @@ Click to start, double-click for the settings</source>
         <translation>无法读取设置文件 %1：%2。将使用默认设置。</translation>
     </message>
     <message>
+        <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
+        <translation>设置文件 %1 在第 %2 行中断：该行缺失，或不是程序写入的格式。从该行起的设置不从文件中读取。</translation>
+    </message>
+    <message>
         <source>the interval or the display time is not chosen</source>
         <translation>尚未选择间隔或显示时长</translation>
     </message>

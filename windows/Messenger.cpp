@@ -158,9 +158,18 @@ bool Messenger::load()
         return false;
     }
     QString sentence;
-    // Values are stored as they are read, so a file that ends early leaves the rest as it was.
-    if (SettingsFile::decode(bytes, sentence, m_settings) == SettingsFile::ValueCount)
+    // Values are stored as they are read, so a file that ends early leaves the rest as it was;
+    // where it does, the line is named.
+    const int values = SettingsFile::decode(bytes, sentence, m_settings);
+    if (values == SettingsFile::ValueCount) {
         m_window.showLoaded(sentence, m_settings);
+        return true;
+    }
+    const QString text = tr("The settings file %1 stops at line %2, which is missing or not as the program writes it. "
+                            "The settings from that line on are not taken from the file.")
+                             .arg(QDir::toNativeSeparators(settingsSource()))
+                             .arg(values + 1);
+    QTimer::singleShot(0, &m_window, [this, text] { m_window.showProblem(text); });
     return true;
 }
 
