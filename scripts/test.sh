@@ -5,6 +5,15 @@
 # Xvfb with openbox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests that count refreshes need the machine to themselves, against another run of this script
+# too (a second clone, another user's CI job): they hold the machine's lock alone, everything else
+# holds it shared. Each run lets go of its share before it asks to be alone, so two runs take turns.
+lock="${TMPDIR:-/tmp}/tavrinel-tests.lock"
+[ -e "$lock" ] || (umask 0 && : >>"$lock")
+exec {machine}<"$lock"
+shared() { flock -u "$machine"; flock -s "$machine"; }
+alone() { flock -u "$machine"; flock -x "$machine"; }
+shared
 scripts/setup.sh --tests
 
 werror=OFF
@@ -63,7 +72,9 @@ report_skips() {
 # What the build wrote goes to the disk first: the kernel's writeback would otherwise compete with
 # them for the cores in their first half minute.
 sync
+alone
 run_ctest --test-dir build-test --output-on-failure -R '^window_frames'
+shared
 run_ctest --test-dir build-test --output-on-failure -j "$(nproc)" -E '^window_frames'
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -73,7 +84,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRINEL_SANITIZE=O
 cmake --build build-asan
 sync
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+alone
 run_ctest --test-dir build-asan --output-on-failure -R '^window_frames'
+shared
 run_ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^window_frames'
 unset LSAN_OPTIONS
 

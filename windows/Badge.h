@@ -44,8 +44,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+public:
+    // Moved in by the least distance where it is not whole on a screen.
     void keepOnScreens();
+
+private:
     void placeCaption();
     void showFace();
     void colourCaption();

@@ -115,6 +115,8 @@ void Messenger::setDisplayPath(LayerShell* shell, RefreshClock* refreshClock)
 void Messenger::showBadge()
 {
     m_badgeSeen = true;
+    // Whole on its screen, whatever the screens were when it was placed.
+    ensureBadge().keepOnScreens();
     if (m_layerBadge) {
         if (!m_layerBadge->isShown())
             m_layerBadge->show();

@@ -239,6 +239,12 @@ sys.exit(0 if (width, height) == (463 * scale, 47 * scale) and white > width * h
 PY
     }
     wait_for 20 bar_captured "$1" || fail "no bar seen at its place at scale $1"
+    # The badge whole on the smaller output: moved in by the least distance, to 133,327.
+    if [ "$1" = 2 ]; then
+        run grim -t ppm -g "133,327 57x73" "$work/badge2.ppm"
+        [ "$(ppm_pixel "$work/badge2.ppm" 32 47)" != "$(ppm_pixel "$work/badge2.ppm" 55 70)" ] ||
+            fail "no badge whole on the output at scale 2: $(ppm_pixel "$work/badge2.ppm" 32 47)"
+    fi
     stop_program
     python3 - "$work/scaled.ppm" <<'PY'
 import sys
