@@ -163,20 +163,32 @@ quint64 WaylandRefreshClock::count(qint64 timeUs)
     // asked for, and over a pause by the period they gave.
     if (!m_known || m_periodUs <= 0)
         return m_known ? m_lastCount + 1 : 1;
-    // The period the compositor states where it states one: times rounded to the millisecond
-    // (KWin's) and drawings between refreshes (a compositor drawing for others) put the intervals'
-    // median a millisecond or more off, and a period measured short counts each refresh as two.
-    const double period = m_statedPeriodUs > 0 ? m_statedPeriodUs : double(m_periodUs);
+    // The period measured over a run of refreshes one after another, where one was: a single
+    // interval's is off by the rounding of the times (KWin's are whole milliseconds, so their
+    // median is 16 or 17 ms for 16.67) and by drawings between refreshes; the compositor's stated
+    // one may be off too (a headless output's timer at 62.3 Hz under a mode of 60).
+    const double period = m_runPeriodUs > 0 ? m_runPeriodUs
+        : m_statedPeriodUs > 0              ? m_statedPeriodUs
+                                            : double(m_periodUs);
     const double frames = double(timeUs - m_lastUs) / period;
-    // Drawn again within a refresh (a compositor may draw twice between two of the display's):
-    // no refresh of its own.
-    if (frames < 0.5)
+    // Drawn again within a refresh (a compositor may draw twice between two of the display's, for
+    // another client): no refresh of its own.
+    if (frames < 0.75)
         return 0;
     if (frames < 1.5) {
-        // Where no period is stated, the intervals tell it.
         measureInterval(timeUs - m_lastUs);
+        if (m_runLength++ == 0) {
+            m_runStartUs = m_lastUs;
+        }
+        // A longer run tells the period better; one of a second or more is taken afresh.
+        if (m_runLength >= MinRun && (m_runLength >= m_runPeriodSpan || m_runLength >= 60)) {
+            m_runPeriodUs = double(timeUs - m_runStartUs) / double(m_runLength);
+            m_runPeriodSpan = m_runLength;
+            m_periodUs = std::llround(m_runPeriodUs);
+        }
         return m_lastCount + 1;
     }
+    m_runLength = 0;
     return m_lastCount + static_cast<quint64>(std::llround(frames));
 }
 

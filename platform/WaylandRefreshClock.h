@@ -52,6 +52,12 @@ private:
     qint64 m_lastUs = 0;
     qint64 m_periodUs = 0;
     double m_statedPeriodUs = 0;
+    // The run of refreshes one after another under way, and the period the longest lately gave.
+    static constexpr int MinRun = 8;
+    int m_runLength = 0;
+    qint64 m_runStartUs = 0;
+    double m_runPeriodUs = 0;
+    int m_runPeriodSpan = 0;
     qint64 m_askedUs = 0;
     std::deque<qint64> m_intervals;
     QTimer m_wake;

@@ -200,7 +200,7 @@ echo drop >&"$proxy_fd"
 wait_line 10 "$work/proxy.log" '^accepted 2$' || fail "the connection was not opened again: $(cat "$work/proxy.log")"
 seen=$(flashes)
 wait_for 20 lines_at_least "$work/watch.log" '^flash ' $((seen + 1)) || fail "no flash after the connection was opened again"
-status | grep -q '"backend":"wayland","lastSentence":"Said over Wayland".*"running":true' || fail "after the connection was opened again: $(status)"
+status | grep -q '"backend":"wayland",.*"lastSentence":"Said over Wayland".*"running":true' || fail "after the connection was opened again: $(status)"
 run grim -t ppm -g "133,385 57x73" "$work/badge.ppm"
 [ "$(pixel 32 47)" = "$tab" ] || fail "the badge did not come back: its face is $(pixel 32 47), was $tab"
 echo close >&"$proxy_fd"
