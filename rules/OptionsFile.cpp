@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <optional>
 
 namespace OptionsFile {
@@ -258,10 +259,13 @@ QByteArray update(const QByteArray& bytes, const Options& options)
         {BarFit, options.barFit ? QStringLiteral("true") : QStringLiteral("false")},
     };
     QList<Line> lines = splitLines(bytes);
+    // Lines written anew end as the file's own do: CR LF in a file written on Windows.
+    const bool crlf = std::any_of(lines.cbegin(), lines.cend(), [](const Line& l) { return l.bytes.endsWith('\r'); });
+    const QByteArray end = crlf ? QByteArrayLiteral("\r") : QByteArray();
     for (const auto& [key, value] : wanted) {
         const QString section = key.section(QLatin1Char('/'), 0, 0);
         const QString name = key.section(QLatin1Char('/'), 1);
-        const QByteArray text = (name + QLatin1Char('=') + quotedIfNeeded(value)).toUtf8();
+        const QByteArray text = (name + QLatin1Char('=') + quotedIfNeeded(value)).toUtf8() + end;
         // An empty file name means the default place: no line at all.
         const bool keep = !(key == SentencesFile && value.isEmpty());
         bool done = false;
@@ -283,8 +287,8 @@ QByteArray update(const QByteArray& bytes, const Options& options)
                 at = i;
         if (at < 0) {
             if (!lines.isEmpty() && !lines.last().bytes.trimmed().isEmpty())
-                lines.append({QByteArray(), QString(), QString()});
-            lines.append({'[' + section.toUtf8() + ']', section, QString()});
+                lines.append({end, QString(), QString()});
+            lines.append({'[' + section.toUtf8() + ']' + end, section, QString()});
             at = lines.size() - 1;
         }
         lines.insert(at + 1, {text, section, key});

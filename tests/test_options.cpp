@@ -167,6 +167,14 @@ private slots:
         QVERIFY(OptionsFile::write(path, options).ok);
         QVERIFY(!readFile(path).contains("file="));
         QVERIFY(readFile(path).startsWith("; my options\n"));
+
+        // A file written on Windows keeps its CR LF, in the lines rewritten and the lines added.
+        writeFile(path, "; mine\r\n[screens]\r\nshow-on=pointer\r\n");
+        QVERIFY(OptionsFile::write(path, options).ok);
+        const QByteArray crlf = readFile(path);
+        QVERIFY2(crlf.startsWith("; mine\r\n[screens]\r\nshow-on=all\r\n"), crlf.constData());
+        QCOMPARE(crlf.count('\n'), crlf.count("\r\n"));
+        QCOMPARE(OptionsFile::read(path), options);
     }
 
     void writeRefusesAFolderInTheWay()
