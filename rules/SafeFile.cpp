@@ -48,7 +48,9 @@ QString lastErrorText()
 
 Result failure(const QString& path, const QString& reason)
 {
-    qCWarning(lcFiles) << "not done for" << path << ":" << reason;
+    // Debug only: the caller says it where a person sees it, once, not at every try (a full disk
+    // met at every flash).
+    qCDebug(lcFiles) << "not done for" << path << ":" << reason;
     return Result::failure(reason);
 }
 

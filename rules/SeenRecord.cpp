@@ -130,11 +130,12 @@ void SeenRecord::save()
         emit changed();
     }
     if (written.ok) {
-        m_toldOfWrite = false;
+        m_toldWhy.clear();
         return;
     }
-    if (!m_toldOfWrite) {
-        m_toldOfWrite = true;
+    // Said once, and again when the reason changes.
+    if (written.error != m_toldWhy) {
+        m_toldWhy = written.error;
         qCWarning(lcFiles) << "the count of flashes seen was not saved:" << written.error;
         emit problem(written.error);
     }

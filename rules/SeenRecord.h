@@ -54,7 +54,7 @@ private:
     const Clock& m_clock;
     SeenCounts m_counts;
     QString m_problem;
-    bool m_toldOfWrite = false;
+    QString m_toldWhy;
     bool m_keptAside = false;
     QByteArray m_pending;
     QFile m_appending;
