@@ -49,7 +49,8 @@ SentenceList SentenceList::parse(const QByteArray& bytes)
 SentenceList SentenceList::read(const QString& path)
 {
     SentenceList list;
-    if (!QFileInfo::exists(path)) {
+    // A link that leads nowhere or to itself is there, and read: its own error says why.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         list.problem = QCoreApplication::translate("SentenceList", "it is missing");
         return list;
     }

@@ -74,6 +74,11 @@ private slots:
         file.close();
         QCOMPARE(SentenceList::read(file.fileName()).sentences, QStringList{"Kept"});
 #ifdef Q_OS_UNIX
+        // A link to itself is there, and says why it cannot be read.
+        const QString loop = dir.filePath("loop.txt");
+        QVERIFY(QFile::link(loop, loop));
+        const QString why = SentenceList::read(loop).problem;
+        QVERIFY2(why.contains("cannot be read") && !why.contains("missing"), qPrintable(why));
         QVERIFY(file.setPermissions(QFileDevice::Permissions()));
         if (!file.open(QIODevice::ReadOnly)) // root reads anything
             QVERIFY(SentenceList::read(file.fileName()).problem.contains("cannot be read"));
