@@ -22,10 +22,15 @@ SeenCounts SeenRecord::read(const QString& path, QString* problem)
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
     QByteArray bytes;
-    if (const Result result = SafeFile::read(path, MaxFileBytes, bytes); !result.ok) {
+    if (const Result result = SafeFile::read(path, MaxFileBytes + 1, bytes); !result.ok) {
         if (problem)
             *problem = result.error;
         return {};
+    }
+    // Not one the program wrote: its first megabyte, to the last whole line in it.
+    if (bytes.size() > MaxFileBytes) {
+        bytes.truncate(bytes.lastIndexOf('\n', MaxFileBytes - 1) + 1);
+        qCWarning(lcFiles) << path << "is larger than 1 MiB; only its first MiB was read";
     }
     int unread = 0;
     SeenCounts counts = SeenCounts::fromText(bytes, &unread);

@@ -198,6 +198,19 @@ private slots:
         QCOMPARE(SeenRecord::read(path).countOn(clock.date), 33);
     }
 
+    // A file larger than any the program writes: its first megabyte, to the last whole line.
+    void aHugeRecordIsReadToItsFirstMegabyte()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("seen.txt"));
+        const QByteArray line("seen 2026-12-22 x\n");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(line.repeated(3 * SeenRecord::MaxFileBytes / 2 / line.size()));
+        file.close();
+        QCOMPARE(SeenRecord::read(path).countOn(QDate(2026, 12, 22)), int(SeenRecord::MaxFileBytes / line.size()));
+    }
+
     // What a reader meets in a file edited or cut short: every readable line counts, the rest
     // is passed over and counted as unread, and nothing throws the counts off.
     void oddFiles_data()
