@@ -9,8 +9,45 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+namespace {
+
+// Another program of the user's writing the same record waits while this one appends or writes it
+// whole: a line appended between the other's read and its rename would be lost. Held on the
+// record's folder, which is there as long as the file is.
+class RecordLock {
+public:
+    explicit RecordLock(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        m_fd
+            = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+#else
+        Q_UNUSED(path)
+#endif
+    }
+    ~RecordLock()
+    {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
 
 SeenRecord::SeenRecord(QString path, const Clock& clock)
     : m_path(std::move(path))
@@ -111,6 +148,7 @@ void SeenRecord::save()
 {
     if (m_pending.isEmpty())
         return;
+    const RecordLock lock(m_path);
     Result written = Result::success();
     if (!m_wholeDue && m_appended < MaxAppended && fileIsOurs()) {
         if (m_appending.write(m_pending) == m_pending.size()) {
