@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
+#include <tuple>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -25,6 +26,14 @@ const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Schema = QStringLiteral("org.gnome.desktop.notifications");
 const QString Key = QStringLiteral("show-banners");
+// dunst's own pause, on the notifications server's object.
+const QString DunstInterface = QStringLiteral("org.dunstproject.cmd0");
+const QString DunstPaused = QStringLiteral("paused");
+// Xfce's notifications server keeps its switch in Xfce's settings store.
+const QString Xfconf = QStringLiteral("org.xfce.Xfconf");
+const QString XfconfPath = QStringLiteral("/org/xfce/Xfconf");
+const QString XfceChannel = QStringLiteral("xfce4-notifyd");
+const QString XfceDoNotDisturb = QStringLiteral("/do-not-disturb");
 
 } // namespace
 
@@ -42,7 +51,7 @@ DoNotDisturb::~DoNotDisturb()
 
 bool DoNotDisturb::isOn() const
 {
-    return m_inhibited || m_bannersOff;
+    return m_inhibited || m_dunstPaused || m_xfceQuiet || m_bannersOff;
 }
 
 void DoNotDisturb::watch()
@@ -58,35 +67,75 @@ void DoNotDisturb::watch()
         auto* servers = new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(servers, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& owner) {
-                if (owner.isEmpty())
+                if (owner.isEmpty()) {
                     set(m_inhibited, false);
-                else
+                    set(m_dunstPaused, false);
+                } else {
                     askInhibited();
+                }
             });
         askInhibited();
+        bus.connect(Xfconf, XfconfPath, Xfconf, QStringLiteral("PropertyChanged"), this,
+            SLOT(xfconfChanged(QString, QString, QDBusVariant)));
+        auto* settings = new QDBusServiceWatcher(Xfconf, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(settings, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                if (!owner.isEmpty())
+                    askXfce();
+            });
+        askXfce();
     }
     readBanners();
 }
 
-void DoNotDisturb::askInhibited()
+void DoNotDisturb::ask(QDBusMessage call, bool& source)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call << Service << QStringLiteral("Inhibited");
     // Never started by the asking: a desktop without one has no do-not-disturb to tell.
     call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, &source](QDBusPendingCallWatcher* finished) {
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         if (reply.isValid())
-            set(m_inhibited, reply.value().variant().toBool());
+            set(source, reply.value().variant().toBool());
         finished->deleteLater();
     });
+}
+
+void DoNotDisturb::askXfce()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Xfconf, XfconfPath, Xfconf, QStringLiteral("GetProperty"));
+    call << XfceChannel << XfceDoNotDisturb;
+    ask(call, m_xfceQuiet);
+}
+
+void DoNotDisturb::xfconfChanged(const QString& channel, const QString& property, const QDBusVariant& value)
+{
+    if (channel == XfceChannel && property == XfceDoNotDisturb)
+        set(m_xfceQuiet, value.variant().toBool());
+}
+
+void DoNotDisturb::askInhibited()
+{
+    // The server's Inhibited (Plasma's), and dunst's paused: each server answers only its own.
+    for (const auto& [interface, property, source] : {std::tuple{Service, QStringLiteral("Inhibited"), &m_inhibited},
+             std::tuple{DunstInterface, DunstPaused, &m_dunstPaused}}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << interface << property;
+        ask(call, *source);
+    }
 }
 
 void DoNotDisturb::propertiesChanged(
     const QString& interface, const QVariantMap& changed, const QStringList& invalidated)
 {
+    if (interface == DunstInterface) {
+        if (changed.contains(DunstPaused))
+            set(m_dunstPaused, changed.value(DunstPaused).toBool());
+        else if (invalidated.contains(DunstPaused))
+            askInhibited();
+        return;
+    }
     if (interface != Service)
         return;
     if (changed.contains(QStringLiteral("Inhibited")))

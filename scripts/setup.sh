@@ -35,6 +35,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A session bus and a client of it for the D-Bus interface; a notifications server of the
     # tests' own (Python's D-Bus and GLib) and GNOME's notification settings for do-not-disturb.
     packages+=(dbus libglib2.0-bin python3-dbus python3-gi gsettings-desktop-schemas)
+    # The notifications servers whose quiet switches are followed.
+    packages+=(dunst xfce4-notifyd xfconf)
     # The accessibility bus and a reader of it, for the screen reader's view.
     packages+=(at-spi2-core python3-pyatspi)
     # A screen reader and the speech it speaks through, for what a blind user hears.
