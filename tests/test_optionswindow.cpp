@@ -385,6 +385,25 @@ private slots:
         QVERIFY2(todays > 20 && std::abs(todays - 2 * yesterdays) <= 2,
             qPrintable(QStringLiteral("%1 %2").arg(todays).arg(yesterdays)));
         QCOMPARE(barHeight(0, mid), 0);
+        // Next to a day of twelve hours at "3 sec" (12,345 flashes), today's few and a day of one
+        // still show, today's in its highlight.
+        for (int i = 0; i < 12345; ++i)
+            counts.add(today.addDays(-3), QStringLiteral("Calm"));
+        counts.add(today.addDays(-5), QStringLiteral("Calm"));
+        window.showSeen(counts, today);
+        const QImage tall = chart->grab().toImage();
+        const auto heightIn = [&tall, chart](int slot, QColor color) {
+            const int x = static_cast<int>((slot + 0.5) * tall.width() / chart->days().size());
+            int height = 0;
+            for (int y = 0; y < tall.height(); ++y)
+                height += tall.pixelColor(x, y) == color;
+            return height;
+        };
+        QVERIFY(heightIn(OptionsWindow::SeenDays - 1, highlight) >= SeenChart::MinBarHeight);
+        QVERIFY(heightIn(OptionsWindow::SeenDays - 6, mid) >= SeenChart::MinBarHeight);
+        QCOMPARE(SeenChart::barHeight(1, 12345, 200), SeenChart::MinBarHeight);
+        QCOMPARE(SeenChart::barHeight(12345, 12345, 200), 200);
+        QCOMPARE(SeenChart::barHeight(0, 12345, 200), 0);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible(), false);
         window.showSeen(counts, today, QStringLiteral("no space left on the device"));
         QVERIFY(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible());

@@ -42,6 +42,28 @@ QColor SeenChart::barColor(bool today) const
         (highlight.blue() + ground.blue()) / 2};
 }
 
+int SeenChart::barHeight(int count, int most, int areaHeight)
+{
+    if (count <= 0 || most <= 0)
+        return 0;
+    // A day of one flash next to one of thousands still shows, today's highlight too.
+    return std::max(MinBarHeight, static_cast<int>(static_cast<qint64>(areaHeight) * count / most));
+}
+
+void SeenChart::drawFitted(QPainter& painter, const QRect& box, Qt::Alignment vertical, const QString& text) const
+{
+    // A count or a name wider than its day's slot (12,345 flashes, a long month) is drawn smaller
+    // rather than cut.
+    QFont font = painter.font();
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > box.width() && box.width() > 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * box.width() / wide));
+    painter.save();
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignHCenter | vertical | Qt::TextDontClip, text);
+    painter.restore();
+}
+
 void SeenChart::paintEvent(QPaintEvent*)
 {
     if (m_days.isEmpty())
@@ -60,17 +82,19 @@ void SeenChart::paintEvent(QPaintEvent*)
         const int left = area.left() + static_cast<int>(slot * static_cast<double>(i));
         const int width = std::max(1, static_cast<int>(slot * 0.7));
         const int x = left + static_cast<int>((slot - width) / 2);
-        const int height = most > 0 ? static_cast<int>(static_cast<qint64>(area.height()) * day.count / most) : 0;
+        const int height = barHeight(day.count, most, area.height());
         const bool today = i == m_days.size() - 1;
         if (height > 0)
             painter.fillRect(x, area.bottom() - height + 1, width, height, barColor(today));
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect slotRect(left, 0, static_cast<int>(slot), line);
         if (day.count > 0)
-            painter.drawText(slotRect.translated(0, area.bottom() - height - line), Qt::AlignHCenter | Qt::AlignBottom,
+            drawFitted(painter, slotRect.translated(0, area.bottom() - height - line), Qt::AlignBottom,
                 QLocale().toString(day.count));
-        painter.drawText(QRect(left, area.bottom() + 2, static_cast<int>(slot), line), Qt::AlignHCenter | Qt::AlignTop,
-            QLocale().toString(day.day.day()));
+        // The month's short name on its first day, so that the days read across a month's change.
+        drawFitted(painter, QRect(left, area.bottom() + 2, static_cast<int>(slot), line), Qt::AlignTop,
+            day.day.day() == 1 ? QLocale().monthName(day.day.month(), QLocale::ShortFormat)
+                               : QLocale().toString(day.day.day()));
     }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

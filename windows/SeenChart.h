@@ -18,10 +18,15 @@ public:
     QSize sizeHint() const override;
     // Today's bar in the highlight, the days before in a paler shade of it.
     QColor barColor(bool today) const;
+    // A day's bar, in pixels of an area that tall: a day with a flash is never too low to see.
+    static constexpr int MinBarHeight = 3;
+    static int barHeight(int count, int most, int areaHeight);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawFitted(QPainter& painter, const QRect& box, Qt::Alignment vertical, const QString& text) const;
+
     QList<SeenCounts::DayCount> m_days;
 };
