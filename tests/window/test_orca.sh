@@ -23,7 +23,8 @@ printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 printf '%s\n' 'AudioOutputMethod "alsa"' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 said=$work/orca.log
-/usr/bin/python3 "$here/orca-lines.py" "$said" --replace >"$work/orca.out" 2>&1 & TEST_PIDS+=($!)
+# Never --replace: it ends every Orca of the user, another run's on the same machine too.
+/usr/bin/python3 "$here/orca-lines.py" "$said" >"$work/orca.out" 2>&1 & TEST_PIDS+=($!)
 # Asked to end, Orca shuts its speech down first, which on a busy machine took past the test's
 # time; it keeps nothing worth the wait.
 orca_pid=$!
