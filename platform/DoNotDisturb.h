@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QObject>
 #include <QVariantMap>
 
+class QDBusMessage;
+class QDBusVariant;
 class QProcess;
 
 // The desktop's do-not-disturb switch, watched, never polled: the notifications server's

@@ -28,3 +28,5 @@ bool DoNotDisturb::isOn() const
 }
 
 void DoNotDisturb::propertiesChanged(const QString&, const QVariantMap&, const QStringList&) { }
+
+void DoNotDisturb::xfconfChanged(const QString&, const QString&, const QDBusVariant&) { }

@@ -11,7 +11,6 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -102,26 +101,17 @@ void SeenRecord::count(const QString& sentence)
     emit changed();
 }
 
-bool SeenRecord::fileIsOurs() const
+bool SeenRecord::fileIsWhole() const
 {
-    // The file appended to is still the one at the path, and no shorter than was written: not
-    // replaced by another program's whole write or a tool's copy, nor cut short from outside.
+    // No shorter than it was last written here: not cut short from outside, nor put back from an
+    // old copy, nor written whole by another program of the user's with fewer lines (the whole
+    // write that follows takes in what that one counted).
     const QFileInfo now(m_path);
-    if (!m_appending.isOpen() || !now.isFile() || now.size() < m_writtenSize)
-        return false;
-#ifdef Q_OS_UNIX
-    struct stat open {
-    }, there{};
-    return ::fstat(m_appending.handle(), &open) == 0 && ::stat(QFile::encodeName(m_path).constData(), &there) == 0
-        && open.st_ino == there.st_ino && open.st_dev == there.st_dev;
-#else
-    return true;
-#endif
+    return now.isFile() && now.size() >= m_writtenSize;
 }
 
 Result SeenRecord::writeWhole()
 {
-    m_appending.close();
     // What the file holds now, with the flashes not yet in it: another program of the user's
     // counts in the same file and writes it whole too. Whatever of what is held here the file
     // lost (cut short or replaced from outside) is kept from here.
@@ -135,8 +125,6 @@ Result SeenRecord::writeWhole()
     const QByteArray text = m_counts.toText();
     const Result written = SafeFile::write(m_path, text, SafeFile::Access::OwnerOnly);
     if (written.ok) {
-        m_appending.setFileName(m_path);
-        m_appending.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
         m_appended = 0;
         m_writtenSize = text.size();
         m_unsaved = {};
@@ -150,15 +138,26 @@ void SeenRecord::save()
         return;
     const RecordLock lock(m_path);
     Result written = Result::success();
-    if (!m_wholeDue && m_appended < MaxAppended && fileIsOurs()) {
-        if (m_appending.write(m_pending) == m_pending.size()) {
+    if (!m_wholeDue && m_appended < MaxAppended && fileIsWhole()) {
+        // Opened for each flash, never held: another program's whole write replaces the file (on
+        // Windows it could not while this one held it open), and a held one would be the old.
+        QFile file(m_path);
+        const bool othersWrote = QFileInfo(m_path).size() != m_writtenSize;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+            && file.write(m_pending) == m_pending.size()) {
             ++m_appended;
-            m_writtenSize += m_pending.size();
+            m_writtenSize = file.size();
             m_unsaved = {};
+            // Another program counted in it since: what it holds is taken in, so that a copy put
+            // back from outside later loses none of that program's flashes either.
+            if (othersWrote) {
+                SeenCounts there = read(m_path);
+                there.keepLarger(m_counts);
+                m_counts = there;
+            }
         } else {
-            written = Result::failure(m_appending.errorString());
             // What may have been cut goes with the next whole write.
-            m_appending.close();
+            written = Result::failure(file.errorString());
         }
     } else {
         // Whole, and synced: a year of counts rests on it (the lines appended are not synced: a

@@ -47,7 +47,7 @@ signals:
     void problem(const QString& text);
 
 private:
-    bool fileIsOurs() const;
+    bool fileIsWhole() const;
     Result writeWhole();
 
     QString m_path;
@@ -57,7 +57,6 @@ private:
     QString m_toldWhy;
     bool m_keptAside = false;
     QByteArray m_pending;
-    QFile m_appending;
     int m_appended = 0;
     qint64 m_writtenSize = 0;
     // The flashes counted since the file last took them.
