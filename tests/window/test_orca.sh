@@ -23,6 +23,12 @@ printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 printf '%s\n' 'AudioOutputMethod "alsa"' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 said=$work/orca.log
+# Orca runs once per user (it refuses to start beside another of the user's, whatever the session):
+# another run's screen reader test on the machine is waited for.
+lock="${TMPDIR:-/tmp}/tavrinel-orca.lock"
+[ -e "$lock" ] || (umask 0 && : >>"$lock")
+exec {orca_turn}<"$lock"
+flock -w 120 "$orca_turn" || fail "another screen reader test held the machine's Orca for two minutes"
 # Never --replace: it ends every Orca of the user, another run's on the same machine too.
 /usr/bin/python3 "$here/orca-lines.py" "$said" >"$work/orca.out" 2>&1 & TEST_PIDS+=($!)
 # Asked to end, Orca shuts its speech down first, which on a busy machine took past the test's
@@ -30,7 +36,7 @@ said=$work/orca.log
 orca_pid=$!
 trap 'kill -KILL "$orca_pid" 2>/dev/null || true; end_processes' EXIT
 # says PATTERN: Orca has said it (a line it spoke, from its start).
-says() { wait_line 30 "$said" "SPEECH OUTPUT: '$1" || fail "Orca did not say ${1//\\/}; it said:$(sed -n "s/.*SPEECH OUTPUT: \('[^']*'\).*/ \1/p" "$said" | tr '\n' ' ')"; }
+says() { wait_line 30 "$said" "SPEECH OUTPUT: '$1" || fail "Orca did not say ${1//\\/}; it said:$(sed -n "s/.*SPEECH OUTPUT: \('[^']*'\).*/ \1/p" "$said" | tr '\n' ' ') (Orca's own words: $(tail -n 5 "$work/orca.out" | tr '\n' ' '))"; }
 says "Screen reader on"
 
 "$program" & TEST_PIDS+=($!)
