@@ -239,3 +239,7 @@ own_user() {
         as_user() { "$@"; }
     fi
 }
+
+# sanitized PROGRAM: built with AddressSanitizer, whose allocator keeps freed memory aside and whose
+# checks slow every step: figures of memory and of time measure the sanitizer there, not the program.
+sanitized() { ldd "$1" 2>/dev/null | grep -q libasan; }

@@ -60,7 +60,11 @@ during=$(($(grep -c '^on ' "$work/screen.log") - flashes))
 [ "$during" -ge 2 ] || fail "$during flashes seen during the flood ($(cat "$work/flood.log"))"
 # The memory comes back once what was sent is dealt with.
 settled() { [ "$(rss)" -le $((before + 16384)) ]; }
-wait_for 20 settled || fail "memory $before KiB before the flood, $(rss) KiB after it"
+if sanitized "$program"; then
+    echo "SKIPPED under the sanitizers: the memory after the flood (their allocator keeps what was freed)"
+else
+    wait_for 20 settled || fail "memory $before KiB before the flood, $(rss) KiB after it"
+fi
 after=$(rss)
 "$program" --status >/dev/null || fail "--status failed after the flood"
 start=$(date +%s%N)
