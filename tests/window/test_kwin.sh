@@ -75,13 +75,14 @@ read -r seen shown samples <<<"$watched"
 [ "$seen" -eq "$shown" ] || fail "$seen of $shown flashes seen on KWin's screen ($samples screenshots)"
 # Their length, which KWin's screenshots are too slow to count: the program's own times of showing
 # and hiding agree with 45 refreshes of the output's 60 Hz (44 is 733 ms), the first of the start
-# among them, whatever KWin's count of refreshes did over the gaps between.
+# among them, whatever KWin's count of refreshes did over the gaps between; a hide that a busy
+# machine woke a refresh or two late for is allowed (768 ms was seen with two runs side by side).
 lengths=$(awk '/shown "tavrinel-message"/ { s = $NF } /hidden "tavrinel-message"/ && s { printf "%d ", ($NF - s) / 1000 }' "$work/program.log")
 if sanitized "$program"; then
     echo "SKIPPED under the sanitizers: the flashes' lengths ($lengths ms), which their checks slow"
 else
     for ms in $lengths; do
-        [ "$ms" -ge 741 ] && [ "$ms" -le 766 ] || fail "a flash of 750 ms lasted $ms ms by the program's times (all: $lengths)"
+        [ "$ms" -ge 741 ] && [ "$ms" -le 785 ] || fail "a flash of 750 ms lasted $ms ms by the program's times (all: $lengths)"
     done
 fi
 run "$program" --stop >/dev/null
