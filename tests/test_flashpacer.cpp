@@ -83,7 +83,9 @@ private slots:
         f.clock.afterRefresh = afterRefresh;
         f.pacer.flash(50);
         f.startOnRefresh(101);
-        QCOMPARE(f.shownWithin(FlashPacer::MarginMs - 1), afterRefresh);
+        // At once: a timer of no time started now comes after the pacer's own of no time, and
+        // before one of its margin, however coarse the system's timers (Windows' under load).
+        QCOMPARE(f.shownWithin(0), afterRefresh);
         QTRY_VERIFY(f.display.visible);
         f.clock.now += 1000;
         f.pacer.drawn();
