@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
     messenger.setSeenRecord(&seen);
     // The desktop's do-not-disturb is asked for only once the pause for it is chosen.
     DoNotDisturb doNotDisturb;
-    messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb.isOn(); });
+    messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb.isOn(); }, [&doNotDisturb] { doNotDisturb.askAhead(); });
     const auto watchDoNotDisturb = [&doNotDisturb](const Options& options) {
         if (options.pauseDoNotDisturb)
             doNotDisturb.watch();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <csignal>
 #include <tuple>
 #include <unistd.h>
@@ -24,8 +25,21 @@ namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
-const QString Schema = QStringLiteral("org.gnome.desktop.notifications");
-const QString Key = QStringLiteral("show-banners");
+// Each desktop's key, and the value that means quiet.
+struct QuietKey {
+    const char* schema;
+    const char* key;
+    bool quietWhen;
+};
+constexpr QuietKey QuietKeys[] = {
+    {"org.gnome.desktop.notifications", "show-banners", false},
+    {"org.mate.NotificationDaemon", "do-not-disturb", true},
+    {"org.cinnamon.desktop.notifications", "display-notifications", false},
+};
+// mako's modes, on its own object; the mode its manual names for the purpose.
+const QString MakoPath = QStringLiteral("/fr/emersion/Mako");
+const QString MakoInterface = QStringLiteral("fr.emersion.Mako");
+const QString MakoQuietMode = QStringLiteral("do-not-disturb");
 // dunst's own pause, on the notifications server's object.
 const QString DunstInterface = QStringLiteral("org.dunstproject.cmd0");
 const QString DunstPaused = QStringLiteral("paused");
@@ -43,15 +57,16 @@ DoNotDisturb::DoNotDisturb(QObject* parent)
 
 DoNotDisturb::~DoNotDisturb()
 {
-    if (m_monitor) {
-        m_monitor->kill();
-        m_monitor->waitForFinished(1000);
+    for (QProcess* monitor : m_monitors) {
+        monitor->kill();
+        monitor->waitForFinished(1000);
     }
 }
 
 bool DoNotDisturb::isOn() const
 {
-    return m_inhibited || m_dunstPaused || m_xfceQuiet || m_bannersOff;
+    return m_inhibited || m_dunstPaused || m_xfceQuiet || (m_makoServer && m_makoQuiet)
+        || std::any_of(std::begin(m_keysQuiet), std::end(m_keysQuiet), [](bool quiet) { return quiet; });
 }
 
 void DoNotDisturb::watch()
@@ -70,6 +85,8 @@ void DoNotDisturb::watch()
                 if (owner.isEmpty()) {
                     set(m_inhibited, false);
                     set(m_dunstPaused, false);
+                    m_makoServer = false;
+                    set(m_makoQuiet, false);
                 } else {
                     askInhibited();
                 }
@@ -85,7 +102,7 @@ void DoNotDisturb::watch()
             });
         askXfce();
     }
-    readBanners();
+    readKeys();
 }
 
 void DoNotDisturb::ask(QDBusMessage call, bool& source)
@@ -124,6 +141,27 @@ void DoNotDisturb::askInhibited()
         call << interface << property;
         ask(call, *source);
     }
+    askMako();
+}
+
+void DoNotDisturb::askAhead()
+{
+    if (m_watching && m_makoServer)
+        askMako();
+}
+
+void DoNotDisturb::askMako()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, MakoPath, MakoInterface, QStringLiteral("ListModes"));
+    call.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        const QDBusPendingReply<QStringList> reply = *finished;
+        // Any other server has no such object: then mako is not asked again until a server comes.
+        m_makoServer = reply.isValid();
+        set(m_makoQuiet, m_makoServer && reply.value().contains(MakoQuietMode));
+        finished->deleteLater();
+    });
 }
 
 void DoNotDisturb::propertiesChanged(
@@ -154,40 +192,49 @@ void DoNotDisturb::set(bool& source, bool on)
     }
 }
 
-void DoNotDisturb::readBanners()
+void DoNotDisturb::readKeys()
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    bool schema = false;
-    for (const QString& folder : QStandardPaths::locateAll(
-             QStandardPaths::GenericDataLocation, QStringLiteral("glib-2.0/schemas"), QStandardPaths::LocateDirectory))
-        schema |= QFile::exists(folder + QStringLiteral("/") + Schema + QStringLiteral(".gschema.xml"));
-    if (tool.isEmpty() || !schema)
+    if (tool.isEmpty())
         return;
-    // The tool says the value at once, then every change: "show-banners: false".
-    m_monitor = new QProcess(this);
-    m_monitor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QStringList folders = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("glib-2.0/schemas"), QStandardPaths::LocateDirectory);
+    for (std::size_t i = 0; i < std::size(QuietKeys); ++i) {
+        const QString schema = QString::fromLatin1(QuietKeys[i].schema);
+        const QString key = QString::fromLatin1(QuietKeys[i].key);
+        const QByteArray quiet = QuietKeys[i].quietWhen ? "true" : "false";
+        bool& source = m_keysQuiet[i];
+        if (std::none_of(folders.cbegin(), folders.cend(), [&schema](const QString& folder) {
+                return QFile::exists(folder + QStringLiteral("/") + schema + QStringLiteral(".gschema.xml"));
+            }))
+            continue;
+        // The tool says every change ("show-banners: false"); the value now is asked apart.
+        auto* monitor = new QProcess(this);
+        m_monitors.push_back(monitor);
+        monitor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #ifdef __linux__
-    // Ends with the program, however the program ends: a kill -9 left it watching for ever.
-    const pid_t parent = ::getpid();
-    m_monitor->setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(0);
-    });
+        // Ends with the program, however the program ends: a kill -9 left it watching for ever.
+        const pid_t parent = ::getpid();
+        monitor->setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(0);
+        });
 #endif
-    connect(m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
-        while (m_monitor->canReadLine()) {
-            const QByteArray line = m_monitor->readLine().trimmed();
-            if (line.endsWith("false") || line.endsWith("true"))
-                set(m_bannersOff, line.endsWith("false"));
-        }
-    });
-    auto* first = new QProcess(this);
-    connect(first, &QProcess::finished, this, [this, first](int code, QProcess::ExitStatus status) {
-        if (status == QProcess::NormalExit && code == 0)
-            set(m_bannersOff, first->readAllStandardOutput().trimmed() == "false");
-        first->deleteLater();
-    });
-    first->start(tool, {QStringLiteral("get"), Schema, Key});
-    m_monitor->start(tool, {QStringLiteral("monitor"), Schema, Key});
+        connect(monitor, &QProcess::readyReadStandardOutput, this, [this, monitor, &source, quiet] {
+            while (monitor->canReadLine()) {
+                const QByteArray line = monitor->readLine().trimmed();
+                if (line.endsWith("false") || line.endsWith("true"))
+                    set(source, line.endsWith(quiet));
+            }
+        });
+        auto* first = new QProcess(this);
+        connect(first, &QProcess::finished, this, [this, first, &source, quiet](int code, QProcess::ExitStatus status) {
+            if (status == QProcess::NormalExit && code == 0)
+                set(source, first->readAllStandardOutput().trimmed() == quiet);
+            first->deleteLater();
+        });
+        first->start(tool, {QStringLiteral("get"), schema, key});
+        monitor->start(tool, {QStringLiteral("monitor"), schema, key});
+    }
 }

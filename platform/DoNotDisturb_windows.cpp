@@ -27,6 +27,8 @@ bool DoNotDisturb::isOn() const
     return m_watching && SUCCEEDED(SHQueryUserNotificationState(&state)) && state == QUNS_QUIET_TIME;
 }
 
+void DoNotDisturb::askAhead() { }
+
 void DoNotDisturb::propertiesChanged(const QString&, const QVariantMap&, const QStringList&) { }
 
 void DoNotDisturb::xfconfChanged(const QString&, const QString&, const QDBusVariant&) { }

@@ -38,6 +38,8 @@ public:
     void save();
     // Why the count is not being kept in its file; empty while it is.
     const QString& problemText() const { return m_problem; }
+    // True when the file could not be read: then nothing is written to it until a restart.
+    bool keptAside() const { return m_keptAside; }
 
     // The counts in a file, read as load() reads them; an absent file counts nothing.
     static SeenCounts read(const QString& path, QString* problem = nullptr);

@@ -36,7 +36,7 @@ if [ "${1:-}" = "--tests" ]; then
     # tests' own (Python's D-Bus and GLib) and GNOME's notification settings for do-not-disturb.
     packages+=(dbus libglib2.0-bin python3-dbus python3-gi gsettings-desktop-schemas)
     # The notifications servers whose quiet switches are followed.
-    packages+=(dunst xfce4-notifyd xfconf)
+    packages+=(dunst xfce4-notifyd xfconf mate-notification-daemon-common cinnamon-desktop-data mako-notifier)
     # The accessibility bus and a reader of it, for the screen reader's view.
     packages+=(at-spi2-core python3-pyatspi)
     # A screen reader and the speech it speaks through, for what a blind user hears.

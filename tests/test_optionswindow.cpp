@@ -404,9 +404,58 @@ private slots:
         QCOMPARE(SeenChart::barHeight(1, 12345, 200), SeenChart::MinBarHeight);
         QCOMPARE(SeenChart::barHeight(12345, 12345, 200), 200);
         QCOMPARE(SeenChart::barHeight(0, 12345, 200), 0);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible(), false);
-        window.showSeen(counts, today, QStringLiteral("no space left on the device"));
-        QVERIFY(window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"))->isVisible());
+        auto* problem = window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"));
+        QCOMPARE(problem->isVisible(), false);
+        // Which file, why, and what to do.
+        window.showSeen(counts, today, {QStringLiteral("/home/me/.local/state/seen.txt"),
+            QStringLiteral("no space left on the device"), false});
+        QVERIFY(problem->isVisible());
+        for (const char* said : {"/home/me/.local/state/seen.txt", "no space left", "free some space"})
+            QVERIFY2(problem->text().contains(QLatin1String(said)), qPrintable(problem->text()));
+        window.showSeen(counts, today, {QStringLiteral("/home/me/seen.txt"), QStringLiteral("not text"), true});
+        QVERIFY2(problem->text().contains(QLatin1String("Move that file away")), qPrintable(problem->text()));
+        window.showSeen(counts, today);
+        QVERIFY(!problem->isVisible());
+    }
+
+    // Counts from none to a million a day across a month's change: every count is drawn whole
+    // inside its own day's slot, none over a neighbour's, and a picture of each is left in the
+    // tests' folder to be looked at.
+    void seenChartAtAnyCount()
+    {
+        const QList<int> counts{0, 1, 15, 12345, 999999};
+        for (const int most : counts) {
+            SeenChart chart;
+            chart.resize(560, 220);
+            QList<SeenCounts::DayCount> days;
+            const QDate last(2027, 1, 4);
+            for (int i = 13; i >= 0; --i)
+                days.append({last.addDays(-i), std::min(counts[i % counts.size()], most)});
+            days.last().count = most;
+            chart.setDays(days);
+            const QImage image = chart.grab().toImage();
+            QDir().mkpath(QStringLiteral("seen-chart"));
+            const QString picture = QStringLiteral("seen-chart/most-%1.png").arg(most);
+            QVERIFY(image.save(picture));
+            qInfo("the chart with up to %d a day: %s", most, qPrintable(QDir::current().absoluteFilePath(picture)));
+            const QColor ground = chart.palette().color(QPalette::Window);
+            const double slot = static_cast<double>(image.width()) / static_cast<double>(days.size());
+            const auto inked = [&image, ground](int x) {
+                for (int y = 0; y < image.height(); ++y)
+                    if (image.pixelColor(x, y) != ground)
+                        return true;
+                return false;
+            };
+            for (qsizetype i = 0; i < days.size(); ++i) {
+                const int left = static_cast<int>(slot * static_cast<double>(i));
+                QVERIFY2(!inked(left), qPrintable(QStringLiteral("ink on the edge of day %1 (%2 flashes)")
+                                                      .arg(i).arg(days[i].count)));
+                int ink = 0;
+                for (int x = left + 1; x < static_cast<int>(slot * static_cast<double>(i + 1)); ++x)
+                    ink += inked(x);
+                QVERIFY2(ink > 0, qPrintable(QStringLiteral("nothing drawn for day %1").arg(i)));
+            }
+        }
     }
 
     // Every control that takes the focus has a name for a screen reader, without stray blanks,

@@ -141,7 +141,8 @@ private slots:
         FakeGuard guard;
         f.messenger.setScreenGuard(&guard);
         bool doNotDisturb = false;
-        f.messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb; });
+        int askedAhead = 0;
+        f.messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb; }, [&askedAhead] { ++askedAhead; });
         f.messenger.startUp();
         f.toggle(2);
         const auto flashes = [&f] {
@@ -172,6 +173,7 @@ private slots:
 
         doNotDisturb = true;
         QVERIFY(flashes());
+        QCOMPARE(askedAhead, 0); // a switch nobody asked for is never asked
         options.pauseDoNotDisturb = true;
         f.messenger.preferences().set(options);
         QVERIFY(!flashes());
@@ -179,6 +181,7 @@ private slots:
         doNotDisturb = false;
         QVERIFY(flashes());
         QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+        QCOMPARE(askedAhead, 2); // what cannot be watched is asked at each due tick
     }
 };
 

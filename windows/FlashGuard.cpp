@@ -34,6 +34,8 @@ bool FlashGuard::decidePauseAtDueTick()
     // now, so that its answers are in by then.
     if (m_guard)
         m_guard->askAhead();
+    if (m_askDoNotDisturb && m_preferences.options().pauseDoNotDisturb)
+        m_askDoNotDisturb();
     return false;
 }
 

@@ -29,8 +29,13 @@ public:
     // With the pause while away asked for: whether the window system told the user's input at
     // the last flash's start; empty before one, or when not asked for.
     std::optional<bool> awayTold() const { return m_awayTold; }
-    // Whether the desktop's do-not-disturb is on now.
-    void setDoNotDisturb(std::function<bool()> isOn) { m_doNotDisturb = std::move(isOn); }
+    // Whether the desktop's do-not-disturb is on now; askAhead, at each due tick, asks what is not
+    // watched.
+    void setDoNotDisturb(std::function<bool()> isOn, std::function<void()> askAhead = {})
+    {
+        m_doNotDisturb = std::move(isOn);
+        m_askDoNotDisturb = std::move(askAhead);
+    }
     // The sentence flashed where no list is used.
     void setStartSentence(const QString& sentence) { m_startSentence = sentence; }
 
@@ -51,6 +56,7 @@ private:
     const Preferences& m_preferences;
     ScreenGuard* m_guard = nullptr;
     std::function<bool()> m_doNotDisturb;
+    std::function<void()> m_askDoNotDisturb;
     std::optional<bool> m_awayTold;
     QString m_startSentence;
 };

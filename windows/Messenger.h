@@ -90,7 +90,10 @@ public:
     SentenceFeed& sentences() { return m_sentences; }
     // Where a flash must not show (a locked screen, a full-screen window); null: nowhere known.
     void setScreenGuard(ScreenGuard* guard) { m_guard.setScreenGuard(guard); }
-    void setDoNotDisturb(std::function<bool()> isOn) { m_guard.setDoNotDisturb(std::move(isOn)); }
+    void setDoNotDisturb(std::function<bool()> isOn, std::function<void()> askAhead = {})
+    {
+        m_guard.setDoNotDisturb(std::move(isOn), std::move(askAhead));
+    }
     // Where each flash seen is counted; null: nowhere.
     void setSeenRecord(SeenRecord* record);
     // Made by the first start or stop; null before.

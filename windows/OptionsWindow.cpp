@@ -237,10 +237,19 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
     m_showing = false;
 }
 
-void OptionsWindow::showSeen(const SeenCounts& counts, const QDate& today, const QString& problem)
+void OptionsWindow::showSeen(const SeenCounts& counts, const QDate& today, const SeenTrouble& trouble)
 {
-    m_seenProblemLabel->setText(problem.isEmpty() ? QString() : tr("Not kept: %1.").arg(problem));
-    m_seenProblemLabel->setVisible(!problem.isEmpty());
+    // Which file, and what the user can do about it.
+    const QString file = QDir::toNativeSeparators(trouble.path);
+    m_seenProblemLabel->setText(trouble.why.isEmpty() ? QString()
+            : trouble.fileUnreadable
+            ? tr("The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file "
+                 "away and start the messenger again to keep them.")
+                  .arg(file, trouble.why)
+            : tr("The flashes seen cannot be written to %1 (%2). They are kept in memory and written "
+                 "at the next flash that can be; free some space or make the folder writable.")
+                  .arg(file, trouble.why));
+    m_seenProblemLabel->setVisible(!trouble.why.isEmpty());
     const int todays = counts.countOn(today);
     m_seenTodayLabel->setText(tr("Seen today: %n flash(es)", nullptr, todays));
     m_seenChart->setDays(counts.lastDays(today, SeenDays));

@@ -23,6 +23,13 @@ class SeenCounts;
 class QDate;
 struct SentenceList;
 
+// Why the flashes seen are not being kept in their file, when they are not.
+struct SeenTrouble {
+    QString path;
+    QString why;
+    bool fileUnreadable = false;
+};
+
 // The options beyond the settings window: where sentences come from, the days, the screens and
 // the pause over full-screen windows. Every change applies at once.
 class OptionsWindow final : public QWidget {
@@ -40,7 +47,7 @@ public:
     void showStartAtLogin(bool on);
     // The "Seen" page: today's count, the last days, the most shown sentences.
     // problem: why the count is not kept in its file; empty while it is.
-    void showSeen(const SeenCounts& counts, const QDate& today, const QString& problem = {});
+    void showSeen(const SeenCounts& counts, const QDate& today, const SeenTrouble& trouble = {});
     static constexpr int SeenDays = 14;
     // A Pause button whose menu holds these.
     void addPauseActions(const QList<QAction*>& actions);

@@ -53,11 +53,12 @@ int SeenChart::barHeight(int count, int most, int areaHeight)
 void SeenChart::drawFitted(QPainter& painter, const QRect& box, Qt::Alignment vertical, const QString& text) const
 {
     // A count or a name wider than its day's slot (12,345 flashes, a long month) is drawn smaller
-    // rather than cut.
+    // rather than cut, a pixel clear of each neighbour.
+    const int room = box.width() - 2;
     QFont font = painter.font();
     const int wide = QFontMetrics(font).horizontalAdvance(text);
-    if (wide > box.width() && box.width() > 0 && font.pointSizeF() > 0)
-        font.setPointSizeF(std::max(1.0, font.pointSizeF() * box.width() / wide));
+    if (wide > room && room > 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / wide));
     painter.save();
     painter.setFont(font);
     painter.drawText(box, Qt::AlignHCenter | vertical | Qt::TextDontClip, text);

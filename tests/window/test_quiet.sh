@@ -2,19 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The quiet switches of the notifications servers people run, the real ones on a session bus of
-# the test's own: dunst paused (dunstctl) and Xfce's do-not-disturb (xfce4-notifyd's switch in
-# xfconf) each pause the flashes with "pause while do not disturb is on", and each turned off lets
+# the test's own: dunst paused (dunstctl), Xfce's do-not-disturb (xfce4-notifyd's switch in
+# xfconf), MATE's and Cinnamon's keys (their schemas from Debian) each pause the flashes with "pause while do not disturb is on", and each turned off lets
 # them come again, seen on the screen.
 # Usage: test_quiet.sh PROGRAM SCREENWATCH (under dbus-run-session)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1 screenwatch=$2
 work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/dunst"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
-for tool in dunst dunstctl xfconf-query; do
+for tool in dunst dunstctl xfconf-query gsettings; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+for schema in org.mate.NotificationDaemon org.cinnamon.desktop.notifications; do
+    gsettings list-keys "$schema" >/dev/null || fail "the schema $schema is missing"
 done
 notifyd=/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd
 [ -x "$notifyd" ] || fail "xfce4-notifyd is missing"
@@ -65,5 +68,20 @@ quiet_for 2 || fail "flashes while Xfce's do-not-disturb was on"
 xfconf-query -c xfce4-notifyd -p /do-not-disturb -s false
 flashes_again || fail "no flash once Xfce's do-not-disturb was off"
 reason_is null || fail "still paused after Xfce's do-not-disturb: $("$program" --status --json)"
+
+# MATE's and Cinnamon's notification daemons keep their switch in GSettings (its keyfile back end
+# here, as the program's gsettings tool reads it): SCHEMA KEY QUIET-VALUE.
+while read -r schema key quiet; do
+    loud=$([ "$quiet" = true ] && echo false || echo true)
+    gsettings set "$schema" "$key" "$quiet"
+    wait_for 8 reason_is '"dnd"' || fail "no pause for $schema $key $quiet: $("$program" --status --json)"
+    quiet_for 2 || fail "flashes while $schema $key was $quiet"
+    gsettings set "$schema" "$key" "$loud"
+    flashes_again || fail "no flash once $schema $key was $loud"
+    reason_is null || fail "still paused after $schema $key: $("$program" --status --json)"
+done <<'KEYS'
+org.mate.NotificationDaemon do-not-disturb true
+org.cinnamon.desktop.notifications display-notifications false
+KEYS
 "$program" --stop >/dev/null
-echo "quiet test passed: dunst paused and Xfce's do-not-disturb each paused the flashes, $(seen) seen"
+echo "quiet test passed: dunst paused, Xfce's, MATE's and Cinnamon's do-not-disturb each paused the flashes, $(seen) seen"
