@@ -7,6 +7,7 @@
 #include "control/SingleInstance.h"
 #include "platform/CompositorScreenGuard.h"
 #include "platform/DoNotDisturb.h"
+#include "platform/KeptAwake.h"
 #include "platform/LayerShell.h"
 #include "platform/LocalSocket.h"
 #include "platform/QuitSignals.h"
@@ -171,15 +172,21 @@ int main(int argc, char* argv[])
     messenger.setScreenGuard(&screenGuard);
     messenger.preferences().load(defaultOptionsPath());
     messenger.setSeenRecord(&seen);
-    // The desktop's do-not-disturb is asked for only once the pause for it is chosen.
+    // The desktop's do-not-disturb and the applications keeping the screen awake are asked for
+    // only once a pause that needs them is chosen.
     DoNotDisturb doNotDisturb;
-    messenger.setDoNotDisturb([&doNotDisturb] { return doNotDisturb.isOn(); }, [&doNotDisturb] { doNotDisturb.askAhead(); });
-    const auto watchDoNotDisturb = [&doNotDisturb](const Options& options) {
+    messenger.setDoNotDisturb(
+        [&doNotDisturb] { return doNotDisturb.isOn(); }, [&doNotDisturb] { doNotDisturb.askAhead(); });
+    KeptAwake keptAwake;
+    messenger.setKeptAwake([&keptAwake] { return keptAwake.isOn(); });
+    const auto watchAttention = [&doNotDisturb, &keptAwake](const Options& options) {
         if (options.pauseDoNotDisturb)
             doNotDisturb.watch();
+        if (options.pauseKeptAwake || options.idleMinutes > 0)
+            keptAwake.watch();
     };
-    QObject::connect(&messenger.preferences(), &Preferences::changed, &doNotDisturb, watchDoNotDisturb);
-    watchDoNotDisturb(messenger.preferences().options());
+    QObject::connect(&messenger.preferences(), &Preferences::changed, &doNotDisturb, watchAttention);
+    watchAttention(messenger.preferences().options());
     messenger.preferences().setAutostartEntryPath(defaultAutostartEntryPath());
     // Made when a tray first shows up, not before: without one it would only take memory.
     std::unique_ptr<TrayIcon> tray;

@@ -8,9 +8,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 WaylandRefreshClock::WaylandRefreshClock(WaylandLayerShell& shell)
     : m_shell(shell)
@@ -48,10 +45,11 @@ qint64 WaylandRefreshClock::nowUs() const
 
 void WaylandRefreshClock::requestRefresh(quint64 count)
 {
-    if (m_known && count <= m_lastCount) {
+    if (m_count.known() && count <= m_count.lastCount()) {
         // Already past: answered at once with the last refresh seen, as a server does.
         QMetaObject::invokeMethod(
-            this, [this, c = m_lastCount, t = m_lastUs] { emit refreshed(c, t); }, Qt::QueuedConnection);
+            this, [this, c = m_count.lastCount(), t = m_count.lastUs()] { emit refreshed(c, t); },
+            Qt::QueuedConnection);
         return;
     }
     m_wanted.insert(count);
@@ -69,8 +67,10 @@ void WaylandRefreshClock::askSoon()
     }
     // Far ahead, sleep until two refreshes before: every refresh asked for wakes the compositor.
     const quint64 first = *m_wanted.begin();
-    if (m_known && m_periodUs > 0 && first > m_lastCount + 3) {
-        const qint64 dueUs = m_lastUs + static_cast<qint64>(first - m_lastCount - 2) * m_periodUs - m_periodUs / 2;
+    const qint64 periodUs = m_count.periodUs();
+    if (m_count.known() && periodUs > 0 && first > m_count.lastCount() + 3) {
+        const qint64 dueUs
+            = m_count.lastUs() + static_cast<qint64>(first - m_count.lastCount() - 2) * periodUs - periodUs / 2;
         const qint64 ahead = dueUs - nowUs();
         if (ahead > 1000) {
             m_wake.start(static_cast<int>(ahead / 1000));
@@ -122,32 +122,28 @@ void WaylandRefreshClock::seen(quint64 sequence, qint64 timeUs, qint64 periodNs)
         ask();
         return;
     }
-    if (periodNs > 0) {
-        m_statedPeriodUs = static_cast<double>(periodNs) / 1000.0;
-        if (m_periodUs == 0)
-            m_periodUs = (periodNs + 500) / 1000;
-    }
+    if (periodNs > 0)
+        m_count.setStatedPeriodUs(static_cast<double>(periodNs) / 1000.0);
     if (sequence == 0) {
-        sequence = count(timeUs);
+        sequence = m_count.count(timeUs);
         if (sequence == 0) {
             askSoon();
             return;
         }
-    } else if (m_known && sequence > m_lastCount && timeUs > m_lastUs && sequence - m_lastCount < 1000) {
+    } else if (m_count.known() && sequence > m_count.lastCount() && timeUs > m_count.lastUs()
+        && sequence - m_count.lastCount() < 1000) {
         // The compositor's own counter and times give the period to a fraction of a microsecond.
-        m_periodUs = (timeUs - m_lastUs) / static_cast<qint64>(sequence - m_lastCount);
+        m_count.setPeriodUs((timeUs - m_count.lastUs()) / static_cast<qint64>(sequence - m_count.lastCount()));
     }
-    qCDebug(lcFlash) << "refresh" << sequence << timeUs << "period" << m_periodUs;
-    m_known = true;
-    m_lastCount = sequence;
-    m_lastUs = timeUs;
+    qCDebug(lcFlash) << "refresh" << sequence << timeUs << "period" << m_count.periodUs();
+    m_count.note(sequence, timeUs);
     // Each request is answered with its own refresh where it passed just now (placed back on the
     // refreshes' regular times); one long passed, with the refresh seen.
     while (!m_wanted.empty() && *m_wanted.begin() <= sequence) {
         const quint64 wanted = *m_wanted.begin();
         m_wanted.erase(m_wanted.begin());
         if (sequence - wanted <= 3)
-            emit refreshed(wanted, timeUs - static_cast<qint64>(sequence - wanted) * m_periodUs);
+            emit refreshed(wanted, timeUs - static_cast<qint64>(sequence - wanted) * m_count.periodUs());
         else
             emit refreshed(sequence, timeUs);
     }
@@ -155,50 +151,4 @@ void WaylandRefreshClock::seen(quint64 sequence, qint64 timeUs, qint64 periodNs)
         m_idle.start();
     else
         askSoon();
-}
-
-quint64 WaylandRefreshClock::count(qint64 timeUs)
-{
-    // Frame callbacks carry no counter: one is kept by the time between refreshes, each seen while
-    // asked for, and over a pause by the period they gave.
-    if (!m_known || m_periodUs <= 0)
-        return m_known ? m_lastCount + 1 : 1;
-    // The period measured over a run of refreshes one after another, where one was: a single
-    // interval's is off by the rounding of the times (KWin's are whole milliseconds, so their
-    // median is 16 or 17 ms for 16.67) and by drawings between refreshes; the compositor's stated
-    // one may be off too (a headless output's timer at 62.3 Hz under a mode of 60).
-    const double period = m_runPeriodUs > 0 ? m_runPeriodUs
-        : m_statedPeriodUs > 0              ? m_statedPeriodUs
-                                            : double(m_periodUs);
-    const double frames = double(timeUs - m_lastUs) / period;
-    // Drawn again within a refresh (a compositor may draw twice between two of the display's, for
-    // another client): no refresh of its own.
-    if (frames < 0.75)
-        return 0;
-    if (frames < 1.5) {
-        measureInterval(timeUs - m_lastUs);
-        if (m_runLength++ == 0) {
-            m_runStartUs = m_lastUs;
-        }
-        // A longer run tells the period better; one of a second or more is taken afresh.
-        if (m_runLength >= MinRun && (m_runLength >= m_runPeriodSpan || m_runLength >= 60)) {
-            m_runPeriodUs = double(timeUs - m_runStartUs) / double(m_runLength);
-            m_runPeriodSpan = m_runLength;
-            m_periodUs = std::llround(m_runPeriodUs);
-        }
-        return m_lastCount + 1;
-    }
-    m_runLength = 0;
-    return m_lastCount + static_cast<quint64>(std::llround(frames));
-}
-
-void WaylandRefreshClock::measureInterval(qint64 intervalUs)
-{
-    // The median of the last intervals: blind to a refresh drawn twice or answered late.
-    m_intervals.push_back(intervalUs);
-    if (m_intervals.size() > 31)
-        m_intervals.pop_front();
-    std::vector<qint64> sorted(m_intervals.begin(), m_intervals.end());
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-    m_periodUs = sorted[sorted.size() / 2];
 }

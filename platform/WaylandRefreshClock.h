@@ -3,9 +3,9 @@
 #pragma once
 
 #include "rules/RefreshClock.h"
+#include "rules/RefreshCount.h"
 
 #include <QTimer>
-#include <deque>
 #include <memory>
 #include <set>
 
@@ -40,26 +40,13 @@ private:
     void ask();
     void seen(quint64 sequence, qint64 timeUs, qint64 periodNs);
     void stalled();
-    quint64 count(qint64 timeUs);
-    void measureInterval(qint64 intervalUs);
 
     WaylandLayerShell& m_shell;
     std::unique_ptr<WaylandLayerSurface> m_pixel;
     std::multiset<quint64> m_wanted;
     bool m_presentationTimes;
-    bool m_known = false;
-    quint64 m_lastCount = 0;
-    qint64 m_lastUs = 0;
-    qint64 m_periodUs = 0;
-    double m_statedPeriodUs = 0;
-    // The run of refreshes one after another under way, and the period the longest lately gave.
-    static constexpr int MinRun = 8;
-    int m_runLength = 0;
-    qint64 m_runStartUs = 0;
-    double m_runPeriodUs = 0;
-    int m_runPeriodSpan = 0;
+    RefreshCount m_count;
     qint64 m_askedUs = 0;
-    std::deque<qint64> m_intervals;
     QTimer m_wake;
     QTimer m_idle;
     QTimer m_patience;

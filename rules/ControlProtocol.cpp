@@ -56,7 +56,7 @@ MessengerStatus statusFromObject(const QJsonObject& object)
     status.running = object.value(QStringLiteral("running")).toBool();
     const QString reason = object.value(QStringLiteral("pauseReason")).toString();
     for (PauseReason r : {PauseReason::Request, PauseReason::Locked, PauseReason::FullScreen, PauseReason::Away,
-             PauseReason::DoNotDisturb})
+             PauseReason::DoNotDisturb, PauseReason::KeptAwake})
         if (reason == pauseReasonName(r))
             status.pauseReason = r;
     status.pausedUntil

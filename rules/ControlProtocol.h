@@ -44,7 +44,7 @@ struct MessengerStatus {
     bool paused() const { return running && pauseReason != PauseReason::None; }
     // ISO 8601 with the offset from UTC; empty unless paused on request.
     QString pausedUntilText() const;
-    // "request", "locked", "fullscreen", "idle", "dnd"; empty when not paused.
+    // "request", "locked", "fullscreen", "idle", "dnd", "awake"; empty when not paused.
     QString pauseReasonText() const { return paused() ? pauseReasonName(pauseReason) : QString(); }
 };
 

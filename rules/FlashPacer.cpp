@@ -19,9 +19,10 @@ FlashPacer::FlashPacer(QObject* parent)
     }
     m_patience.setInterval(ClockPatienceMs);
     connect(&m_margin, &QTimer::timeout, this, [this] {
-        if (m_state == State::ShowSoon)
-            show();
-        else if (m_state == State::HideSoon)
+        if (m_state == State::ShowSoon) {
+            if (!showsLate())
+                show();
+        } else if (m_state == State::HideSoon)
             hideNow();
     });
     connect(&m_patience, &QTimer::timeout, this, &FlashPacer::clockStalled);
@@ -93,6 +94,7 @@ void FlashPacer::flash(int displayMs)
         return;
     m_displayMs = displayMs;
     m_frames = 0;
+    m_showRetimed = false;
     m_onClock = m_refreshClock != nullptr;
     if (!m_onClock) {
         show();
@@ -295,6 +297,29 @@ void FlashPacer::startAt(quint64 count, qint64 refreshUs, bool passed)
     m_anchorUs = refreshUs;
     m_state = State::ShowSoon;
     m_margin.start(passed ? 0 : msUntilAfter(refreshUs));
+}
+
+bool FlashPacer::showsLate()
+{
+    // Woken late, past the middle of the refresh after the one to start from (a busy machine),
+    // a bar shown now might miss the next refresh and lose a frame: it starts from the next
+    // refresh instead, once a flash.
+    if (!m_onClock || m_showRetimed)
+        return false;
+    const double periodUs = periodMs() * 1000.0;
+    const qint64 lineUs = foretoldUs(m_anchorCount);
+    const qint64 anchorUs = lineUs ? std::min(m_anchorUs, lineUs) : m_anchorUs;
+    const qint64 lateUs = m_refreshClock->nowUs() - anchorUs;
+    if (periodUs <= 0 || lateUs <= LateShowShare * periodUs)
+        return false;
+    m_showRetimed = true;
+    const auto skipped = static_cast<quint64>(std::floor(double(lateUs) / periodUs)) + 1;
+    m_anchorCount += skipped;
+    m_anchorUs = anchorUs + std::llround(double(skipped) * periodUs);
+    qCDebug(lcFlash) << "woken" << lateUs << "us after refresh" << m_anchorCount - skipped << "; shown after"
+                     << m_anchorCount;
+    m_margin.start(msUntilAfter(m_anchorUs));
+    return true;
 }
 
 void FlashPacer::clockStalled()

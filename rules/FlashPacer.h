@@ -46,6 +46,8 @@ public:
     // instant, as a display with real refreshes stamps its answers; further off it is the moment
     // of the answer, as a server without one stamps them.
     static constexpr qint64 StampOnRefreshUs = 500;
+    // A show woken this share of a period after its refresh waits for the next one.
+    static constexpr double LateShowShare = 0.5;
     // Hides a bar that was never drawn: longer than any display time, shorter than any interval.
     static constexpr int UndrawnLimitMs = 2000;
 
@@ -92,6 +94,7 @@ private:
     bool measured(quint64 count, qint64 timeUs);
     void ask(quint64 count);
     void show();
+    bool showsLate();
     bool canForetellStart(quint64 count) const;
     // Passed: the refresh is known to be on screen already.
     void startAt(quint64 count, qint64 refreshUs, bool passed = false);
@@ -110,6 +113,7 @@ private:
     int m_frames = 0;
     bool m_onClock = false;
     bool m_askedAhead = false;
+    bool m_showRetimed = false;
     bool m_lastOnClock = false;
     quint64 m_anchorCount = 0;
     qint64 m_anchorUs = 0;

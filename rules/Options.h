@@ -23,6 +23,8 @@ struct Options {
     static constexpr int MaxIdleMinutes = 24 * 60;
     // No flash while the desktop's do-not-disturb is on.
     bool pauseDoNotDisturb = false;
+    // No flash while an application keeps the screen awake (a video, a presentation).
+    bool pauseKeptAwake = false;
     SentenceSource sentenceSource = SentenceSource::Single;
     SentenceOrdering sentenceOrder = SentenceOrdering::InTurn;
     QString sentencesFile; // empty: the default place

@@ -18,6 +18,7 @@ namespace {
 const QString PauseOverFullScreen = QStringLiteral("pause/fullscreen");
 const QString PauseIdleMinutes = QStringLiteral("pause/idle-minutes");
 const QString PauseDoNotDisturb = QStringLiteral("pause/do-not-disturb");
+const QString PauseKeptAwake = QStringLiteral("pause/kept-awake");
 const QString SentencesSource = QStringLiteral("sentences/source");
 const QString SentencesOrder = QStringLiteral("sentences/order");
 const QString SentencesFile = QStringLiteral("sentences/file");
@@ -201,6 +202,7 @@ Options parse(const QByteArray& bytes, QStringList* problems)
     options.pauseOverFullScreen = readFlag(values, PauseOverFullScreen, options.pauseOverFullScreen, problems);
     options.idleMinutes = readMinutes(values, PauseIdleMinutes, options.idleMinutes, Options::MaxIdleMinutes, problems);
     options.pauseDoNotDisturb = readFlag(values, PauseDoNotDisturb, options.pauseDoNotDisturb, problems);
+    options.pauseKeptAwake = readFlag(values, PauseKeptAwake, options.pauseKeptAwake, problems);
     options.sentenceSource = readChoice(values, SentencesSource, SourceNames, options.sentenceSource, problems);
     options.sentenceOrder = readChoice(values, SentencesOrder, OrderNames, options.sentenceOrder, problems);
     options.sentencesFile = values.value(SentencesFile).trimmed();
@@ -250,6 +252,7 @@ QByteArray update(const QByteArray& bytes, const Options& options)
         {PauseOverFullScreen, options.pauseOverFullScreen ? QStringLiteral("true") : QStringLiteral("false")},
         {PauseIdleMinutes, QString::number(options.idleMinutes)},
         {PauseDoNotDisturb, options.pauseDoNotDisturb ? QStringLiteral("true") : QStringLiteral("false")},
+        {PauseKeptAwake, options.pauseKeptAwake ? QStringLiteral("true") : QStringLiteral("false")},
         {SentencesSource, choiceName(SourceNames, options.sentenceSource)},
         {SentencesOrder, choiceName(OrderNames, options.sentenceOrder)},
         {SentencesFile, options.sentencesFile},

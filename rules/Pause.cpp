@@ -17,6 +17,8 @@ QString pauseReasonName(PauseReason reason)
         return QStringLiteral("idle");
     case PauseReason::DoNotDisturb:
         return QStringLiteral("dnd");
+    case PauseReason::KeptAwake:
+        return QStringLiteral("awake");
     case PauseReason::None:
         break;
     }
@@ -39,6 +41,8 @@ QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& n
         return QStringLiteral("paused while you are away");
     case PauseReason::DoNotDisturb:
         return QStringLiteral("paused while do not disturb is on");
+    case PauseReason::KeptAwake:
+        return QStringLiteral("paused while the screen is kept awake");
     case PauseReason::None:
         break;
     }

@@ -7,15 +7,15 @@
 #include <optional>
 
 // Why due ticks show nothing for a while. A pause on request ends by itself at its time; the
-// locked screen, a full-screen window, the user's being away and the desktop's do-not-disturb
-// last as long as they are so.
-enum class PauseReason { None, Request, Locked, FullScreen, Away, DoNotDisturb };
+// locked screen, a full-screen window, the user's being away, the desktop's do-not-disturb and an
+// application's keeping the screen awake last as long as they are so.
+enum class PauseReason { None, Request, Locked, FullScreen, Away, DoNotDisturb, KeptAwake };
 
-// "request", "locked", "fullscreen", "idle", "dnd", or empty
+// "request", "locked", "fullscreen", "idle", "dnd", "awake", or empty
 QString pauseReasonName(PauseReason reason);
 // For a person: "paused until 14:30" (a date when it ends on another day), "paused while the
 // screen is locked", "paused over a full-screen window", "paused while you are away", "paused
-// while do not disturb is on"; empty when not paused.
+// while do not disturb is on", "paused while the screen is kept awake"; empty when not paused.
 QString pauseText(PauseReason reason, const QDateTime& until, const QDateTime& now);
 
 // A pause the user asked for, kept on the steady clock: a pause of 90 s lasts 90 s whatever the

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(back->status.lastSentence, reply.status.lastSentence);
         QVERIFY(ControlProtocol::statusJson(reply.status).contains("\"pausedUntil\":\"2026-12-22T14:30:00+01:00\""));
         // The newer reasons and what the window system can tell of the user's input come back too.
-        for (PauseReason reason : {PauseReason::Away, PauseReason::DoNotDisturb}) {
+        for (PauseReason reason : {PauseReason::Away, PauseReason::DoNotDisturb, PauseReason::KeptAwake}) {
             ControlReply other{ControlResult::Done, {}, {}};
             other.status.running = true;
             other.status.pauseReason = reason;

@@ -175,6 +175,42 @@ private slots:
     // millisecond there, a bar drawn just after the refresh after its start would be counted from
     // the start and hidden before it is ever seen. Neither the line the later refreshes are
     // foretold on (tilted by the last answer it was measured to) nor a start answered late.
+    void aShowWokenLateStartsFromTheNextRefresh_data()
+    {
+        QTest::addColumn<qint64>("wokenUs");
+        QTest::addColumn<quint64>("endCount");
+        QTest::newRow("on time") << qint64(2000) << quint64(104);
+        QTest::newRow("a third of a refresh late") << qint64(5500) << quint64(104);
+        // A commit this late may miss the next refresh, and the flash would lose a frame.
+        QTest::newRow("past the middle of the refresh") << qint64(12000) << quint64(105);
+    }
+
+    // A compositor's answer heard late on a busy machine: where showing now might miss the next
+    // refresh, the bar waits for it and counts its frames from there.
+    void aShowWokenLateStartsFromTheNextRefresh()
+    {
+        QFETCH(qint64, wokenUs);
+        QFETCH(quint64, endCount);
+        Fixture f;
+        f.clock.steady = false;
+        f.clock.afterRefresh = true;
+        f.pacer.flash(50);
+        const qint64 previous = f.clock.now - 5000;
+        f.clock.answer(100, previous);
+        const qint64 refreshUs = previous + Period60Us;
+        f.clock.now = refreshUs + wokenUs;
+        f.clock.answer(101, refreshUs);
+        const bool retimed = endCount == 105;
+        QCOMPARE(f.shownWithin(0), !retimed);
+        if (retimed)
+            f.clock.now = refreshUs + Period60Us + FlashPacer::MarginMs * 1000;
+        QTRY_VERIFY(f.display.visible);
+        f.pacer.drawn();
+        QCOMPARE(f.pacer.frames(), 3);
+        QCOMPARE(f.clock.requests.last(), endCount);
+        f.pacer.hideNow();
+    }
+
     void aLateAnswerLeavesTheRefreshesWhereTheyAre_data()
     {
         QTest::addColumn<qint64>("lastEndLateUs");

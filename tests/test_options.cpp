@@ -98,11 +98,13 @@ private slots:
                                          << with([](Options& o) { o.backend = DisplayBackend::Wayland; }) << 0;
         QTest::newRow("bar that fits its sentence")
             << QByteArray("[bar]\nfit=true\n") << with([](Options& o) { o.barFit = true; }) << 0;
-        QTest::newRow("away after 10 minutes, do not disturb") << QByteArray(
-            "[pause]\nidle-minutes= 10\ndo-not-disturb=true\n") << with([](Options& o) {
-            o.idleMinutes = 10;
-            o.pauseDoNotDisturb = true;
-        }) << 0;
+        QTest::newRow("away after 10 minutes, do not disturb")
+            << QByteArray("[pause]\nidle-minutes= 10\ndo-not-disturb=true\nkept-awake=true\n") << with([](Options& o) {
+                   o.idleMinutes = 10;
+                   o.pauseDoNotDisturb = true;
+                   o.pauseKeptAwake = true;
+               })
+            << 0;
         QTest::newRow("away: a day at most")
             << QByteArray("[pause]\nidle-minutes=1440\n") << with([](Options& o) { o.idleMinutes = 1440; }) << 0;
         QTest::newRow("away: past a day, negative, or no number: never, said")

@@ -407,8 +407,8 @@ private slots:
         auto* problem = window.findChild<QLabel*>(QStringLiteral("seenProblemLabel"));
         QCOMPARE(problem->isVisible(), false);
         // Which file, why, and what to do.
-        window.showSeen(counts, today, {QStringLiteral("/home/me/.local/state/seen.txt"),
-            QStringLiteral("no space left on the device"), false});
+        window.showSeen(counts, today,
+            {QStringLiteral("/home/me/.local/state/seen.txt"), QStringLiteral("no space left on the device"), false});
         QVERIFY(problem->isVisible());
         for (const char* said : {"/home/me/.local/state/seen.txt", "no space left", "free some space"})
             QVERIFY2(problem->text().contains(QLatin1String(said)), qPrintable(problem->text()));
@@ -448,8 +448,8 @@ private slots:
             };
             for (qsizetype i = 0; i < days.size(); ++i) {
                 const int left = static_cast<int>(slot * static_cast<double>(i));
-                QVERIFY2(!inked(left), qPrintable(QStringLiteral("ink on the edge of day %1 (%2 flashes)")
-                                                      .arg(i).arg(days[i].count)));
+                QVERIFY2(!inked(left),
+                    qPrintable(QStringLiteral("ink on the edge of day %1 (%2 flashes)").arg(i).arg(days[i].count)));
                 int ink = 0;
                 for (int x = left + 1; x < static_cast<int>(slot * static_cast<double>(i + 1)); ++x)
                     ink += inked(x);

@@ -183,6 +183,45 @@ private slots:
         QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
         QCOMPARE(askedAhead, 2); // what cannot be watched is asked at each due tick
     }
+
+    // An application that keeps the screen awake (a video with no input) means the user is here:
+    // no pause as away; a pause of its own only when that is chosen.
+    void keptAwake()
+    {
+        WindowFixture f;
+        FakeGuard guard;
+        f.messenger.setScreenGuard(&guard);
+        bool keptAwake = true;
+        f.messenger.setKeptAwake([&keptAwake] { return keptAwake; });
+        f.messenger.startUp();
+        f.toggle(2);
+        const auto flashes = [&f] {
+            f.scheduler().dueTick();
+            const bool shown = f.bar().isVisible();
+            f.scheduler().pacer().hideNow();
+            return shown;
+        };
+        Options options = f.messenger.preferences().options();
+        options.idleMinutes = 1;
+        f.messenger.preferences().set(options);
+        guard.away = true;
+        QVERIFY(flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+        keptAwake = false;
+        QVERIFY(!flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::Away);
+
+        options.pauseKeptAwake = true;
+        f.messenger.preferences().set(options);
+        keptAwake = true;
+        QVERIFY(!flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::KeptAwake);
+        guard.away = false;
+        QVERIFY(!flashes()); // here or not, the video holds it back
+        keptAwake = false;
+        QVERIFY(flashes());
+        QCOMPARE(f.messenger.status().pauseReason, PauseReason::None);
+    }
 };
 
 int main(int argc, char* argv[])

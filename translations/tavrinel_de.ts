@@ -240,6 +240,10 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>paused while do not disturb is on</source>
         <translation>pausiert, solange „Nicht stören“ an ist</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>pausiert, solange der Bildschirm wach gehalten wird</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
         <source>Seen</source>
         <translation>Gesehen</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Nicht gespeichert: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pausieren, solange ein Video oder eine Präsentation den Bildschirm wach hält</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Sonst zählt ein Video, als wären Sie da, und die Einblendungen gehen weiter</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Die gesehenen Einblendungen werden gezählt, aber nicht gespeichert: %1 lässt sich nicht lesen (%2). Verschieben Sie diese Datei und starten Sie Tavrinel Messenger neu, damit sie wieder gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Die gesehenen Einblendungen lassen sich nicht in %1 schreiben (%2). Sie bleiben im Speicher und werden mit der nächsten Einblendung geschrieben, bei der es gelingt; schaffen Sie Platz oder machen Sie den Ordner beschreibbar.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>paused while do not disturb is on</source>
         <translation>en pausa mientras «No molestar» está activado</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>en pausa mientras la pantalla se mantiene encendida</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
         <source>Seen</source>
         <translation>Vistos</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>No se guarda: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pausar mientras un vídeo o una presentación mantenga la pantalla encendida</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Si no, un vídeo cuenta como si usted estuviera presente y los destellos siguen</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Los destellos vistos se cuentan pero no se guardan: no se puede leer %1 (%2). Mueva ese archivo a otro sitio y vuelva a iniciar Tavrinel Messenger para guardarlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Los destellos vistos no se pueden escribir en %1 (%2). Se guardan en memoria y se escriben en el siguiente destello en que sea posible; libere espacio o haga que la carpeta admita escritura.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>paused while do not disturb is on</source>
         <translation>en pause tant que « Ne pas déranger » est activé</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>en pause tant que l’écran est gardé allumé</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
         <source>Seen</source>
         <translation>Vues</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Non conservé : %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pause tant qu’une vidéo ou une présentation garde l’écran allumé</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Sinon, une vidéo compte comme votre présence et les apparitions continuent</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Les apparitions vues sont comptées mais pas conservées : %1 ne peut pas être lu (%2). Déplacez ce fichier ailleurs et relancez Tavrinel Messenger pour les conserver de nouveau.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Les apparitions vues ne peuvent pas être écrites dans %1 (%2). Elles sont gardées en mémoire et écrites à la prochaine apparition où c’est possible ; libérez de la place ou rendez le dossier accessible en écriture.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>paused while do not disturb is on</source>
         <translation>in pausa mentre «Non disturbare» è attivo</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>in pausa mentre lo schermo è tenuto acceso</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
         <source>Seen</source>
         <translation>Visti</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Non salvato: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Aiut&amp;o</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pausa mentre un video o una presentazione tiene acceso lo schermo</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Altrimenti un video vale come la tua presenza e le visualizzazioni continuano</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Le visualizzazioni viste sono contate ma non salvate: impossibile leggere %1 (%2). Sposta altrove quel file e riavvia Tavrinel Messenger per salvarle di nuovo.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Le visualizzazioni viste non possono essere scritte in %1 (%2). Restano in memoria e vengono scritte alla prossima visualizzazione in cui è possibile; libera spazio o rendi la cartella scrivibile.</translation>
     </message>
 </context>
 <context>

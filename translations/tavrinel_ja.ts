@@ -240,6 +240,10 @@ Click to start, double-click for the settings</source>
         <source>paused while do not disturb is on</source>
         <translation>おやすみモード中は一時停止中</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>画面がオンのまま保たれている間は一時停止</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -438,10 +442,6 @@ Click to start, double-click for the settings</source>
         <source>Seen</source>
         <translation>表示の記録</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>保存されていません: %1。</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -451,6 +451,22 @@ Click to start, double-click for the settings</source>
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>動画やプレゼンテーションが画面をオンのままにしている間は一時停止</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>オフの場合、動画の再生中は在席中とみなされ、表示は続きます</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>表示の回数は数えていますが、保存されていません: %1 を読み込めません (%2)。このファイルを別の場所へ移し、Tavrinel Messenger を起動し直すと、再び保存されます。</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>表示の回数を %1 に書き込めません (%2)。回数はメモリーに保持され、書き込める次の表示のときに書き込まれます。空き容量を増やすか、フォルダーを書き込み可能にしてください。</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>paused while do not disturb is on</source>
         <translation>gepauzeerd zolang Niet storen aan staat</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>gepauzeerd zolang het scherm wakker wordt gehouden</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
         <source>Seen</source>
         <translation>Gezien</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Niet bewaard: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pauzeren zolang een video of presentatie het scherm wakker houdt</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Anders telt een video als uw aanwezigheid en gaan de flitsen door</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>De geziene flitsen worden geteld maar niet bewaard: %1 kan niet worden gelezen (%2). Verplaats dat bestand en start Tavrinel Messenger opnieuw om ze weer te bewaren.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>De geziene flitsen kunnen niet naar %1 worden geschreven (%2). Ze blijven in het geheugen en worden geschreven bij de eerstvolgende flits waarbij dat lukt; maak ruimte vrij of maak de map beschrijfbaar.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>paused while do not disturb is on</source>
         <translation>wstrzymane, gdy włączone jest „Nie przeszkadzać”</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>wstrzymany, dopóki ekran nie może się wygasić</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -442,10 +446,6 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
         <source>Seen</source>
         <translation>Wyświetlone</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Nie zapisano: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -457,6 +457,22 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     <message>
         <source>&amp;Help</source>
         <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Wstrzymaj, gdy film lub prezentacja nie pozwala wygasić ekranu</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>W przeciwnym razie film liczy się jako Twoja obecność, a wyświetlenia trwają dalej</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Widziane wyświetlenia są liczone, ale nie zapisywane: nie można odczytać %1 (%2). Przenieś ten plik gdzie indziej i uruchom ponownie Tavrinel Messenger, aby znów je zapisywać.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Nie można zapisać widzianych wyświetleń w %1 (%2). Są przechowywane w pamięci i zostaną zapisane przy najbliższym wyświetleniu, przy którym się to uda; zwolnij miejsce lub nadaj folderowi prawo zapisu.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>paused while do not disturb is on</source>
         <translation>em pausa enquanto o Não perturbe está ativado</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>pausado enquanto a tela é mantida ligada</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -440,10 +444,6 @@ Clique para iniciar, clique duplo para as configurações</translation>
         <source>Seen</source>
         <translation>Vistas</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Não guardado: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -454,6 +454,22 @@ Clique para iniciar, clique duplo para as configurações</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Pausar enquanto um vídeo ou uma apresentação mantém a tela ligada</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Do contrário, um vídeo conta como se você estivesse presente, e as exibições continuam</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>As exibições vistas são contadas, mas não guardadas: não é possível ler %1 (%2). Mova esse arquivo para outro lugar e inicie o Tavrinel Messenger de novo para guardá-las outra vez.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>As exibições vistas não podem ser gravadas em %1 (%2). Elas ficam na memória e são gravadas na próxima exibição em que for possível; libere espaço ou permita a gravação na pasta.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Click to start, double-click for the settings</source>
         <source>paused while do not disturb is on</source>
         <translation>пауза, пока включён режим «Не беспокоить»</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>пауза, пока экрану не дают погаснуть</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -442,10 +446,6 @@ Click to start, double-click for the settings</source>
         <source>Seen</source>
         <translation>Показано</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Не сохраняется: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -457,6 +457,22 @@ Click to start, double-click for the settings</source>
     <message>
         <source>&amp;Help</source>
         <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Пауза, пока видео или презентация не дают экрану погаснуть</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Иначе видео считается вашим присутствием, и показы продолжаются</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Увиденные показы считаются, но не сохраняются: файл %1 не читается (%2). Уберите этот файл и снова запустите Tavrinel Messenger, чтобы они сохранялись.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Увиденные показы не удаётся записать в %1 (%2). Они хранятся в памяти и будут записаны при следующем показе, когда это станет возможно; освободите место или разрешите запись в папку.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>paused while do not disturb is on</source>
         <translation>Rahatsız Etmeyin açıkken duraklatıldı</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>ekran açık tutulduğu sürece duraklatıldı</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -438,10 +442,6 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
         <source>Seen</source>
         <translation>Görülenler</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Saklanmıyor: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -451,6 +451,22 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Bir video veya sunum ekranı açık tuttuğu sürece duraklat</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Aksi halde video başındaymışsınız gibi sayılır ve göstermeler sürer</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Görülen göstermeler sayılıyor ama kaydedilmiyor: %1 okunamıyor (%2). Kaydedilmeleri için o dosyayı başka yere taşıyın ve Tavrinel Messenger&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Görülen göstermeler %1 dosyasına yazılamıyor (%2). Bellekte tutulup yazılabildiği ilk göstermede yazılacaklar; yer açın ya da klasörü yazılabilir yapın.</translation>
     </message>
 </context>
 <context>

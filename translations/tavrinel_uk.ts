@@ -240,6 +240,10 @@ Click to start, double-click for the settings</source>
         <source>paused while do not disturb is on</source>
         <translation>пауза, поки ввімкнено «Не турбувати»</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>пауза, поки екрану не дають згаснути</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -442,10 +446,6 @@ Click to start, double-click for the settings</source>
         <source>Seen</source>
         <translation>Показано</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>Не зберігається: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -457,6 +457,22 @@ Click to start, double-click for the settings</source>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>Пауза, поки відео чи презентація не дають екрану згаснути</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>Інакше відео вважається вашою присутністю, і показі тривають</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>Побачені показі рахуються, але не зберігаються: файл %1 не читається (%2). Приберіть цей файл і знову запустіть Tavrinel Messenger, щоб вони зберігалися.</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>Побачені показі не вдається записати в %1 (%2). Вони зберігаються в пам’яті й будуть записані під час наступного показу, коли це вдасться; звільніть місце або дозвольте запис у теку.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Click to start, double-click for the settings</source>
         <source>paused while do not disturb is on</source>
         <translation>勿扰模式开启期间已暂停</translation>
     </message>
+    <message>
+        <source>paused while the screen is kept awake</source>
+        <translation>屏幕保持常亮期间已暂停</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -438,10 +442,6 @@ Click to start, double-click for the settings</source>
         <source>Seen</source>
         <translation>已显示</translation>
     </message>
-    <message>
-        <source>Not kept: %1.</source>
-        <translation>未保存：%1。</translation>
-    </message>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
@@ -451,6 +451,22 @@ Click to start, double-click for the settings</source>
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Pause while a video or presentation keeps the screen awake</source>
+        <translation>视频或演示文稿使屏幕保持常亮时暂停</translation>
+    </message>
+    <message>
+        <source>Otherwise a video counts as your being here, and the flashes go on</source>
+        <translation>否则，播放视频也算作您在场，显示会继续</translation>
+    </message>
+    <message>
+        <source>The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file away and start Tavrinel Messenger again to keep them.</source>
+        <translation>已看到的显示次数会计数，但不会保存：无法读取 %1（%2）。请把该文件移走，然后重新启动 Tavrinel Messenger，即可再次保存。</translation>
+    </message>
+    <message>
+        <source>The flashes seen cannot be written to %1 (%2). They are kept in memory and written at the next flash that can be; free some space or make the folder writable.</source>
+        <translation>无法将已看到的显示次数写入 %1（%2）。这些次数保留在内存中，会在下一次能够写入的显示时写入；请释放空间或让该文件夹可写。</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,15 @@ bool FlashGuard::decidePauseAtShow()
     const Options& options = m_preferences.options();
     if (reason == PauseReason::None && options.pauseDoNotDisturb && m_doNotDisturb && m_doNotDisturb())
         reason = PauseReason::DoNotDisturb;
+    // A video that gives no input is not an empty chair: the user counts as here, and whether it
+    // pauses the flashes is a choice of its own.
+    const bool keptAwake = m_keptAwake && m_keptAwake();
+    if (reason == PauseReason::None && keptAwake && options.pauseKeptAwake)
+        reason = PauseReason::KeptAwake;
     // Away: no input for the chosen time, as far as the window system tells (after the screen's
     // look, which reads its answer).
     m_awayTold.reset();
-    if (options.idleMinutes > 0 && m_guard && reason == PauseReason::None) {
+    if (options.idleMinutes > 0 && m_guard && reason == PauseReason::None && !keptAwake) {
         const std::optional<bool> away = m_guard->userAway(options.idleMinutes * 60000LL);
         m_awayTold = away.has_value();
         if (away.value_or(false))

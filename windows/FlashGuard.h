@@ -36,6 +36,8 @@ public:
         m_doNotDisturb = std::move(isOn);
         m_askDoNotDisturb = std::move(askAhead);
     }
+    // Whether an application keeps the screen awake now: then the user counts as here.
+    void setKeptAwake(std::function<bool()> isOn) { m_keptAwake = std::move(isOn); }
     // The sentence flashed where no list is used.
     void setStartSentence(const QString& sentence) { m_startSentence = sentence; }
 
@@ -57,6 +59,7 @@ private:
     ScreenGuard* m_guard = nullptr;
     std::function<bool()> m_doNotDisturb;
     std::function<void()> m_askDoNotDisturb;
+    std::function<bool()> m_keptAwake;
     std::optional<bool> m_awayTold;
     QString m_startSentence;
 };

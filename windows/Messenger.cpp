@@ -234,6 +234,8 @@ QString Messenger::pauseDescription() const
         return tr("paused while you are away");
     case PauseReason::DoNotDisturb:
         return tr("paused while do not disturb is on");
+    case PauseReason::KeptAwake:
+        return tr("paused while the screen is kept awake");
     case PauseReason::None:
         break;
     }

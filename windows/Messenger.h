@@ -90,6 +90,7 @@ public:
     SentenceFeed& sentences() { return m_sentences; }
     // Where a flash must not show (a locked screen, a full-screen window); null: nowhere known.
     void setScreenGuard(ScreenGuard* guard) { m_guard.setScreenGuard(guard); }
+    void setKeptAwake(std::function<bool()> isOn) { m_guard.setKeptAwake(std::move(isOn)); }
     void setDoNotDisturb(std::function<bool()> isOn, std::function<void()> askAhead = {})
     {
         m_guard.setDoNotDisturb(std::move(isOn), std::move(askAhead));

@@ -106,6 +106,9 @@ OptionsWindow::OptionsWindow()
     m_idleMinutesBox->setToolTip(tr("No flash once there has been no key or pointer input for this long"));
     m_pauseDoNotDisturbBox
         = named<QCheckBox>("pauseDoNotDisturbBox", tr("Pause while the desktop's do-not-disturb is on"));
+    m_pauseKeptAwakeBox
+        = named<QCheckBox>("pauseKeptAwakeBox", tr("Pause while a video or presentation keeps the screen awake"));
+    m_pauseKeptAwakeBox->setToolTip(tr("Otherwise a video counts as your being here, and the flashes go on"));
     m_barFitBox = named<QCheckBox>("barFitBox", tr("Let the &bar grow to hold the whole sentence"));
     m_barFitBox->setToolTip(tr("Otherwise the bar keeps its usual size and cuts what it cannot hold"));
     m_startAtLoginBox = named<QCheckBox>("startAtLoginBox", tr("Start flashing at lo&gin"));
@@ -123,6 +126,7 @@ OptionsWindow::OptionsWindow()
         line->setAccessibleName(idleLabel->text());
     form->addRow(idleLabel, m_idleMinutesBox);
     form->addRow(m_pauseDoNotDisturbBox);
+    form->addRow(m_pauseKeptAwakeBox);
     form->addRow(m_barFitBox);
     form->addRow(m_startAtLoginBox);
 
@@ -200,6 +204,7 @@ OptionsWindow::OptionsWindow()
     connect(m_pauseFullScreenBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     connect(m_idleMinutesBox, &QSpinBox::valueChanged, this, &OptionsWindow::emitChosen);
     connect(m_pauseDoNotDisturbBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
+    connect(m_pauseKeptAwakeBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     connect(m_barFitBox, &QCheckBox::toggled, this, &OptionsWindow::emitChosen);
     for (QCheckBox* box : m_dayBoxes) {
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
@@ -231,6 +236,7 @@ void OptionsWindow::showOptions(const Options& options, const QString& path)
     m_pauseFullScreenBox->setChecked(options.pauseOverFullScreen);
     m_idleMinutesBox->setValue(options.idleMinutes);
     m_pauseDoNotDisturbBox->setChecked(options.pauseDoNotDisturb);
+    m_pauseKeptAwakeBox->setChecked(options.pauseKeptAwake);
     m_barFitBox->setChecked(options.barFit);
     const bool fromList = options.sentenceSource == SentenceSource::List;
     m_orderList->setEnabled(fromList);
@@ -244,7 +250,7 @@ void OptionsWindow::showSeen(const SeenCounts& counts, const QDate& today, const
     m_seenProblemLabel->setText(trouble.why.isEmpty() ? QString()
             : trouble.fileUnreadable
             ? tr("The flashes seen are counted but not kept: %1 cannot be read (%2). Move that file "
-                 "away and start the messenger again to keep them.")
+                 "away and start Tavrinel Messenger again to keep them.")
                   .arg(file, trouble.why)
             : tr("The flashes seen cannot be written to %1 (%2). They are kept in memory and written "
                  "at the next flash that can be; free some space or make the folder writable.")
@@ -306,6 +312,7 @@ Options OptionsWindow::chosenOptions() const
     options.pauseOverFullScreen = m_pauseFullScreenBox->isChecked();
     options.idleMinutes = m_idleMinutesBox->value();
     options.pauseDoNotDisturb = m_pauseDoNotDisturbBox->isChecked();
+    options.pauseKeptAwake = m_pauseKeptAwakeBox->isChecked();
     options.barFit = m_barFitBox->isChecked();
     return options;
 }

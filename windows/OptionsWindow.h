@@ -80,6 +80,7 @@ private:
     QCheckBox* m_pauseFullScreenBox;
     QSpinBox* m_idleMinutesBox = nullptr;
     QCheckBox* m_pauseDoNotDisturbBox = nullptr;
+    QCheckBox* m_pauseKeptAwakeBox = nullptr;
     QCheckBox* m_startAtLoginBox;
     QPushButton* m_pauseButton;
     QTabWidget* m_pages = nullptr;

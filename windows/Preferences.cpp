@@ -95,8 +95,8 @@ void Preferences::setSeenRecord(const SeenRecord* record)
 void Preferences::showSeen()
 {
     if (m_seen && m_window)
-        m_window->showSeen(m_seen->counts(), m_seen->clock().today(),
-            {m_seen->path(), m_seen->problemText(), m_seen->keptAside()});
+        m_window->showSeen(
+            m_seen->counts(), m_seen->clock().today(), {m_seen->path(), m_seen->problemText(), m_seen->keptAside()});
 }
 
 void Preferences::showWindow()

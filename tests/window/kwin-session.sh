@@ -33,7 +33,7 @@ owner=$(stat -c %U "$work/runtime")
 cleanup() {
     pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
     for pid in "$work/holder.pid" "$work/bus.pid"; do
-        [ -s "$pid" ] && kill "$(cat "$pid")" 2>/dev/null || true
+        [ -s "$pid" ] && end_pid "$(cat "$pid")" || true
     done
     end_processes
 }

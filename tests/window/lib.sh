@@ -112,10 +112,22 @@ window_named() {
     [ -n "$found" ] && head -n1 <<<"$found"
 }
 
+# Whether PID is still a process of this test, by the runtime folder of its own that every
+# process of a test is started with: a pid that ended may since have been given to another run's
+# process (pids wrap at 32768 on a busy machine), which must not be ended.
+ours() {
+    [ -n "${XDG_RUNTIME_DIR:-}" ] || return 0
+    tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+}
+# end PID: ends it if it is still ours.
+end_pid() {
+    if ours "$1"; then kill "$1" 2>/dev/null || true; fi
+}
+
 # Runs on exit: ends the background processes of the test.
 TEST_PIDS=()
 end_processes() {
-    for pid in "${TEST_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${TEST_PIDS[@]}"; do end_pid "$pid"; done
     wait 2>/dev/null || true
 }
 trap end_processes EXIT
@@ -124,6 +136,7 @@ trap end_processes EXIT
 end_messenger() {
     local pid
     pid=$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null) || return 0
+    ours "$pid" || return 0
     kill "$pid" 2>/dev/null || true
     wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the messenger did not end"
 }

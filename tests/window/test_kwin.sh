@@ -82,7 +82,12 @@ if sanitized "$program"; then
     echo "SKIPPED under the sanitizers: the flashes' lengths ($lengths ms), which their checks slow"
 else
     for ms in $lengths; do
-        [ "$ms" -ge 741 ] && [ "$ms" -le 785 ] || fail "a flash of 750 ms lasted $ms ms by the program's times (all: $lengths)"
+        [ "$ms" -ge 741 ] && [ "$ms" -le 785 ] ||
+            fail "a flash of 750 ms lasted $ms ms by the program's times (all: $lengths): $(awk '
+                /refresh|shown|drawn|hidden/ { block = block "\n" $0 }
+                /shown "tavrinel-message"/ { s = $NF; block = last "\n" $0 }
+                /hidden "tavrinel-message"/ && s { ms = int(($NF - s) / 1000); if (ms < 741 || ms > 785) print block; s = 0 }
+                /^tavrinel.flash: refresh [0-9]+ [0-9]+ period/ { last = $0 }' "$work/program.log")"
     done
 fi
 run "$program" --stop >/dev/null

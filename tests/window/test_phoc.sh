@@ -40,7 +40,7 @@ cleanup() {
     pkill -u "$owner" -f "$work/bin/" 2>/dev/null || true
     pkill -u "$owner" -f "phoc -C $work/phoc.ini" 2>/dev/null || true
     # The child phoc started, which outlives it.
-    [ -s "$work/holder.pid" ] && kill "$(cat "$work/holder.pid")" 2>/dev/null || true
+    [ -s "$work/holder.pid" ] && end_pid "$(cat "$work/holder.pid")" || true
     end_processes
 }
 trap cleanup EXIT

@@ -45,7 +45,7 @@ bars_now() {
 bars_are() { [ "$(bars_now | paste -sd' ')" = "$1" ]; }
 
 "$program" --start >"$work/start.out" 2>&1 || fail "--start: $(cat "$work/start.out")"
-trap '"$program" --stop >/dev/null 2>&1; kill "$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock")" 2>/dev/null; end_processes' EXIT
+trap '"$program" --stop >/dev/null 2>&1; end_pid "$(head -n1 "$XDG_RUNTIME_DIR/tavrinel-messenger.lock" 2>/dev/null)"; end_processes' EXIT
 # Both at once, each centred on its monitor.
 wait_for 30 bars_are "$both" || fail "not one centred bar on each screen ($both): $(bars_now | paste -sd' '); $("$program" --status)"
 
