@@ -31,11 +31,12 @@ quint64 refreshAt(quint64 anchorCount, qint64 anchorUs, double periodMs, qint64 
 // of the compositor's clock (their low 32 bits; the base is the compositor's own) and heard as
 // late as the program was busy: a callback heard half a refresh late would count as two. Where
 // the stamps are seen to be on the program's clock (never after a callback was heard, some heard
-// within StampClockUs of them), a callback heard late, by less than LateLimitUs, is dated by its
-// stamp.
+// within StampClockUs of them: a busy machine hears every one a few milliseconds late, and a
+// clock of another base is seconds off), a callback heard late, by less than LateLimitUs, is dated
+// by its stamp.
 class FrameCallbackTimes {
 public:
-    static constexpr qint64 StampClockUs = 2000;
+    static constexpr qint64 StampClockUs = 10'000;
     static constexpr qint64 LateLimitUs = 250'000;
 
     qint64 timeUs(quint32 stampMs, qint64 heardUs);

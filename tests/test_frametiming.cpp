@@ -69,8 +69,11 @@ private slots:
         QTest::newRow("heard 0.7 ms after its stamp, then one 4.6 ms late: that one by its stamp")
             << QList<CallbackStep>{
                    {5000, 5'000'700, 5'000'700}, {5008, 5'012'600, 5'008'999}, {5016, 5'016'800, 5'016'800}};
-        QTest::newRow("the first heard late: the clock not yet known to be ours") << QList<CallbackStep>{
-            {5000, 5'004'600, 5'004'600}, {5008, 5'008'500, 5'008'500}, {5016, 5'021'000, 5'016'999}};
+        QTest::newRow("the first heard very late: the clock not yet known to be ours") << QList<CallbackStep>{
+            {5000, 5'012'600, 5'012'600}, {5008, 5'008'500, 5'008'500}, {5016, 5'021'000, 5'016'999}};
+        // A busy machine hears none within a millisecond or two.
+        QTest::newRow("every one heard a few ms late: by their stamps from the first")
+            << QList<CallbackStep>{{5000, 5'006'000, 5'000'999}, {5016, 5'025'000, 5'016'999}};
         const qint64 wrapUs = (qint64(1) << 32) * 1000;
         QTest::newRow("over the 32-bit stamps' wrap, heard after it and stamped before")
             << QList<CallbackStep>{{0xFFFFFFF6u, wrapUs - 9'300, wrapUs - 9'300},

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -410,8 +411,9 @@ private slots:
         window.showSeen(counts, today,
             {QStringLiteral("/home/me/.local/state/seen.txt"), QStringLiteral("no space left on the device"), false});
         QVERIFY(problem->isVisible());
-        for (const char* said : {"/home/me/.local/state/seen.txt", "no space left", "free some space"})
-            QVERIFY2(problem->text().contains(QLatin1String(said)), qPrintable(problem->text()));
+        for (const QString& said : {QDir::toNativeSeparators(QStringLiteral("/home/me/.local/state/seen.txt")),
+                 QStringLiteral("no space left"), QStringLiteral("free some space")})
+            QVERIFY2(problem->text().contains(said), qPrintable(problem->text()));
         window.showSeen(counts, today, {QStringLiteral("/home/me/seen.txt"), QStringLiteral("not text"), true});
         QVERIFY2(problem->text().contains(QLatin1String("Move that file away")), qPrintable(problem->text()));
         window.showSeen(counts, today);

@@ -56,9 +56,13 @@ void SeenChart::drawFitted(QPainter& painter, const QRect& box, Qt::Alignment ve
     // rather than cut, a pixel clear of each neighbour.
     const int room = box.width() - 2;
     QFont font = painter.font();
-    const int wide = QFontMetrics(font).horizontalAdvance(text);
-    if (wide > room && room > 0 && font.pointSizeF() > 0)
-        font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / wide));
+    // Sizes do not scale a text's width exactly (hinting): smaller again until it fits.
+    for (int tries = 0; tries < 4 && room > 0 && font.pointSizeF() > 1; ++tries) {
+        const int wide = QFontMetrics(font).horizontalAdvance(text);
+        if (wide <= room)
+            break;
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / wide * (tries == 0 ? 1.0 : 0.95)));
+    }
     painter.save();
     painter.setFont(font);
     painter.drawText(box, Qt::AlignHCenter | vertical | Qt::TextDontClip, text);
