@@ -303,8 +303,10 @@ bool FlashPacer::showsLate()
 {
     // Woken late, past the middle of the refresh after the one to start from (a busy machine),
     // a bar shown now might miss the next refresh and lose a frame: it starts from the next
-    // refresh instead, once a flash.
-    if (!m_onClock || m_showRetimed)
+    // refresh instead, once a flash. Only where nothing tells the refresh it was drawn at (a
+    // compositor's answers); an X server's drawing stamp tells it, and there the bar is shown a
+    // margin after its refresh, which at 144 Hz is near the middle already.
+    if (!m_onClock || m_showRetimed || !m_refreshClock->answersAfterRefresh())
         return false;
     const double periodUs = periodMs() * 1000.0;
     const qint64 lineUs = foretoldUs(m_anchorCount);
