@@ -37,9 +37,10 @@ run() {
         "$@"
 }
 cleanup() {
-    pkill -u "$(stat -c %U "$work/runtime")" -f "$work/bin/" 2>/dev/null || true
-    # Only this run's sway: another run's may share the user.
-    pkill -u "$(stat -c %U "$work/runtime")" -f "sway -c $work/sway.config" 2>/dev/null || true
+    # Everything of this run started as that user names its work folder (the programs copied
+    # there, sway's configuration, a test's own bus or notifications server); another run's may
+    # share the user.
+    pkill -u "$(stat -c %U "$work/runtime")" -f "$work/" 2>/dev/null || true
     end_processes
 }
 trap cleanup EXIT
