@@ -15,11 +15,22 @@ void RefreshCount::setStatedPeriodUs(double periodUs)
 
 double RefreshCount::periodForCounting() const
 {
-    // The output's stated period unless a run measured another, beyond what the run's own
-    // uncertainty allows (a headless output's timer); else a run's; else the intervals' median.
-    if (m_statedPeriodUs > 0 && !m_runDiffers)
+    // The output's stated period unless a run measured another beyond the run's own uncertainty
+    // (a headless output's timer at 62.3 Hz under a mode of 60): a short run of whole-millisecond
+    // stamps is off by more than a good stated period; else a run's; else the intervals' median.
+    if (m_statedPeriodUs > 0 && !m_measuredDiffers)
         return m_statedPeriodUs;
     return m_runPeriodUs > 0 ? m_runPeriodUs : double(m_periodUs);
+}
+
+void RefreshCount::takePeriod(double periodUs, qint64 span)
+{
+    m_runPeriodUs = periodUs;
+    m_runPeriodSpan = static_cast<int>(span);
+    // Each end may be off by the stamps' millisecond and a little lateness.
+    m_measuredDiffers
+        = m_statedPeriodUs > 0 && std::abs(periodUs - m_statedPeriodUs) > 2 * (1000.0 + 0.02 * periodUs) / double(span);
+    m_periodUs = std::llround(periodForCounting());
 }
 
 double RefreshCount::intervalToleranceUs(double periodUs)
@@ -60,17 +71,15 @@ quint64 RefreshCount::count(qint64 timeUs)
     m_onGrid = true;
     if (m_runLength++ == 0)
         m_runStartUs = m_lastUs;
-    // A longer run tells the period better; one of about a second is taken afresh.
-    if (m_runLength >= MinRun && (m_runLength >= m_runPeriodSpan || m_runLength >= FreshRun)) {
+    // A longer run tells the period better; one of about a second that disagrees beyond its own
+    // uncertainty (the rate changed) is taken afresh.
+    if (m_runLength >= MinRun) {
         const double runPeriod = double(timeUs - m_runStartUs) / double(m_runLength);
-        if (plausibleRunPeriod(runPeriod)) {
-            m_runPeriodUs = runPeriod;
-            m_runPeriodSpan = m_runLength;
-            // Each end of the run may be off by the tolerance of an interval.
-            m_runDiffers = m_statedPeriodUs > 0
-                && std::abs(runPeriod - m_statedPeriodUs) > 2 * intervalToleranceUs(runPeriod) / m_runLength;
-            m_periodUs = std::llround(periodForCounting());
-        }
+        const bool longer = m_runLength >= m_runPeriodSpan;
+        const bool moved = m_runLength >= FreshRun
+            && std::abs(runPeriod - m_runPeriodUs) > 2 * intervalToleranceUs(runPeriod) / m_runLength;
+        if ((longer || moved) && plausibleRunPeriod(runPeriod))
+            takePeriod(runPeriod, m_runLength);
     }
     return m_lastCount + 1;
 }

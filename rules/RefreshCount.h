@@ -16,7 +16,7 @@ class RefreshCount {
 public:
     // Intervals one after another that make a run's period.
     static constexpr int MinRun = 8;
-    // A run this long, about a second, is taken afresh whatever came before it.
+    // A run this long, about a second, is taken afresh where it disagrees with the period in use.
     static constexpr int FreshRun = 60;
     // An interval this far from the period (and a millisecond more, the stamps' rounding) does not
     // continue a run: a late answer, or one after it.
@@ -43,6 +43,8 @@ public:
 
 private:
     double periodForCounting() const;
+    // A period measured over `span` refreshes.
+    void takePeriod(double periodUs, qint64 span);
     static double intervalToleranceUs(double periodUs);
     bool plausibleRunPeriod(double periodUs) const;
     void measureInterval(qint64 intervalUs);
@@ -59,8 +61,8 @@ private:
     int m_runLength = 0;
     qint64 m_runStartUs = 0;
     double m_runPeriodUs = 0;
-    // Whether the run's period is the output's stated one, as far as the run can tell.
-    bool m_runDiffers = false;
+    // Whether the measured period is not the stated one, as far as its span can tell.
+    bool m_measuredDiffers = false;
     int m_runPeriodSpan = 0;
     std::deque<qint64> m_intervals;
 };
