@@ -13,6 +13,9 @@ lock="${TMPDIR:-/tmp}/tavrinel-tests.lock"
 exec {machine}<"$lock"
 shared() { flock -u "$machine"; flock -s "$machine"; }
 alone() { flock -u "$machine"; flock -x "$machine"; }
+# The lock is this script's alone: a daemon a test leaves behind (a run stopped half-way) would
+# otherwise hold it for ever, and every other run would wait for it.
+unlocked() { "$@" {machine}<&-; }
 shared
 scripts/setup.sh --tests
 
@@ -45,7 +48,7 @@ trap 'rm -f "$skipped"' EXIT
 run_ctest() {
     local dir=$2 log status=0
     log=$(mktemp)
-    ctest --no-tests=error "$@" 2>&1 | tee "$log" || status=$?
+    ctest --no-tests=error "$@" {machine}<&- 2>&1 | tee "$log" || status=$?
     local name
     for name in $(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log"); do
         echo "$name ($dir): $(awk -v t="$name" '$0 ~ "^[0-9]+/[0-9]+ Test: " t "$" { on = 1 } on && /^Output:/ { out = 1 }
@@ -94,18 +97,19 @@ unset LSAN_OPTIONS
 # into the user's cache folder), its tests under Wine, its packages, and the packed program under
 # Wine, watched from outside.
 TAVRINEL_BUILD_TESTS=ON scripts/windows-build.sh build-windows
-tests/wine.sh build-windows "$(scripts/windows-setup.sh)"
-tests/window/with-x.sh bash tests/window/test_wine.sh "$PWD/build-windows/dist/Tavrinel Messenger" \
+qt_windows=$(unlocked scripts/windows-setup.sh)
+unlocked tests/wine.sh build-windows "$qt_windows"
+unlocked tests/window/with-x.sh bash tests/window/test_wine.sh "$PWD/build-windows/dist/Tavrinel Messenger" \
     build-test/tests/window/clicktarget build-test/tests/window/screenwatch
-tests/window/with-x.sh bash tests/window/test_installer.sh "$PWD"/build-windows/dist/tavrinel-messenger-*-setup.exe
+unlocked tests/window/with-x.sh bash tests/window/test_installer.sh "$PWD"/build-windows/dist/tavrinel-messenger-*-setup.exe
 
 # A shortened long run of the real program (the hour-long one: bench/soak.sh BUILD-DIR 60).
-bench/soak.sh build-test "${SOAK_MINUTES:-2}"
+unlocked bench/soak.sh build-test "${SOAK_MINUTES:-2}"
 
 # The .deb: built, validated, installed, started and removed again.
-scripts/package-test.sh
+unlocked scripts/package-test.sh
 
 # A short fuzzing run of every reader (longer ones: tests/fuzz/run.sh SECONDS).
-tests/fuzz/run.sh "${FUZZ_SECONDS:-120}"
+unlocked tests/fuzz/run.sh "${FUZZ_SECONDS:-120}"
 
 report_skips
