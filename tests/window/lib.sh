@@ -115,11 +115,14 @@ window_named() {
 # Whether PID is still a process of this test: a child of this script, or one started with the
 # runtime folder of the test's own. A pid that ended may since have been given to another run's
 # process (pids wrap at 32768 on a busy machine), which must not be ended.
+# A test may give its later processes a runtime folder of their own: either counts.
+TEST_RUNTIME_DIR=${XDG_RUNTIME_DIR:-}
 ours() {
     [ -n "$1" ] && [ -e "/proc/$1" ] || return 1
     [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ] && return 0
     [ -n "${XDG_RUNTIME_DIR:-}" ] || return 0
-    tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+    tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" |
+        grep -qxF -e "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" -e "XDG_RUNTIME_DIR=${TEST_RUNTIME_DIR:-$XDG_RUNTIME_DIR}"
 }
 # end PID: ends it if it is still ours.
 end_pid() {
