@@ -3,50 +3,11 @@
 #include "SeenRecord.h"
 
 #include "Clock.h"
+#include "FileLock.h"
 #include "Logging.h"
 #include "SafeFile.h"
 
 #include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
-namespace {
-
-// Another program of the user's writing the same record waits while this one appends or writes it
-// whole: a line appended between the other's read and its rename would be lost. Held on the
-// record's folder, which is there as long as the file is.
-class RecordLock {
-public:
-    explicit RecordLock(const QString& path)
-    {
-#ifdef Q_OS_UNIX
-        m_fd
-            = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-#else
-        Q_UNUSED(path)
-#endif
-    }
-    ~RecordLock()
-    {
-#ifdef Q_OS_UNIX
-        if (m_fd >= 0)
-            ::close(m_fd);
-#endif
-    }
-    RecordLock(const RecordLock&) = delete;
-    RecordLock& operator=(const RecordLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
-} // namespace
 
 SeenRecord::SeenRecord(QString path, const Clock& clock)
     : m_path(std::move(path))
@@ -136,7 +97,9 @@ void SeenRecord::save()
 {
     if (m_pending.isEmpty())
         return;
-    const RecordLock lock(m_path);
+    // Another program of the user's writing the same record waits: a line appended between the
+    // other's read and its rename would be lost.
+    const FileLock lock(m_path);
     Result written = Result::success();
     if (!m_wholeDue && m_appended < MaxAppended && fileIsWhole()) {
         // Opened for each flash, never held: another program's whole write replaces the file (on

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeClock.h"
+#include "rules/FileLock.h"
 #include "rules/SeenCounts.h"
 #include "rules/SeenRecord.h"
 #include "rules/SeenReport.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -196,6 +198,30 @@ private slots:
             one.save();
         }
         QCOMPARE(SeenRecord::read(path).countOn(clock.date), 33);
+    }
+
+    // The writers of one record take turns across processes: while another program holds the lock,
+    // it cannot be had, and it can as soon as that one lets it go.
+    void writersTakeTurns()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("seen.txt"));
+        QProcess other;
+        other.start(QStringLiteral(TAVRINEL_LOCKHOLDER), {path});
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readAll().trimmed(), QByteArrayLiteral("held"));
+        QVERIFY(!FileLock(path, FileLock::Wait::No).isHeld());
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        QCOMPARE(other.exitCode(), 0);
+        QVERIFY(FileLock(path, FileLock::Wait::No).isHeld());
+        // And while this one holds it, the other cannot have it.
+        const FileLock held(path);
+        QVERIFY(held.isHeld());
+        QProcess late;
+        late.start(QStringLiteral(TAVRINEL_LOCKHOLDER), {path});
+        QVERIFY(late.waitForFinished(10000));
+        QCOMPARE(late.exitCode(), 1);
     }
 
     // A file larger than any the program writes: its first megabyte, to the last whole line.
