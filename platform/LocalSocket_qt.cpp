@@ -3,8 +3,13 @@
 #include "LocalSocket.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
 
 namespace LocalSocket {
 
@@ -12,25 +17,59 @@ namespace {
 
 class QtPeer final : public Peer {
 public:
-    explicit QtPeer(QLocalSocket* socket)
-        : m_socket(socket)
+    QtPeer(QLocalSocket* socket, QObject* parent)
+        : Peer(parent)
+        , m_socket(socket)
     {
+        m_age.start();
         m_socket->setParent(this);
-        connect(m_socket, &QLocalSocket::readyRead, this, &Peer::readyRead);
-        connect(m_socket, &QLocalSocket::disconnected, this, [this] {
-            emit closed();
-            deleteLater();
+        connect(m_socket, &QLocalSocket::readyRead, this, [this] {
+            m_spoken = true;
+            emit readyRead();
         });
+        connect(m_socket, &QLocalSocket::disconnected, this, &QtPeer::finish);
     }
     QByteArray takeAvailable() override { return m_socket->readAll(); }
     void write(const QByteArray& bytes) override { m_socket->write(bytes); }
-    void closeAfterWriting() override { m_socket->disconnectFromServer(); }
-    void abort() override { m_socket->abort(); }
+    void closeAfterWriting() override
+    {
+        m_closing = true;
+        m_socket->disconnectFromServer();
+    }
+    void abort() override
+    {
+        m_socket->abort();
+        finish();
+    }
     // The pipe's security settings keep other users out.
     bool isThisUser() const override { return true; }
 
+    // As on Unix: closing it loses nothing when it has said nothing yet (its client asks again),
+    // its answer has gone out, or its request is still not whole long after it began.
+    bool mayBeClosed() const
+    {
+        if (m_closing)
+            return m_socket->bytesToWrite() == 0;
+        if (m_spoken || m_socket->bytesAvailable() > 0)
+            return m_age.hasExpired(Server::SlowRequestMs);
+        return true;
+    }
+
 private:
+    void finish()
+    {
+        if (m_over)
+            return;
+        m_over = true;
+        emit closed();
+        deleteLater();
+    }
+
     QLocalSocket* m_socket;
+    QElapsedTimer m_age;
+    bool m_over = false;
+    bool m_spoken = false;
+    bool m_closing = false;
 };
 
 class QtServer final : public Server {
@@ -38,12 +77,53 @@ public:
     QtServer()
     {
         m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        connect(&m_server, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = m_server.nextPendingConnection())
-                emit connected(new QtPeer(socket));
-        });
+        m_resume.setSingleShot(true);
+        connect(&m_resume, &QTimer::timeout, this, &QtServer::takeWaiting);
+        connect(&m_server, &QLocalServer::newConnection, this, &QtServer::takeWaiting);
     }
     QLocalServer m_server;
+
+private:
+    // However many connections clients open, the program holds few, so that slow ones cannot
+    // keep the others out: at the limit the oldest that may be closed goes, and while none may,
+    // the rest wait in the pipe's queue.
+    void takeWaiting()
+    {
+        ++m_round;
+        while (m_server.hasPendingConnections()) {
+            if (!makeRoom()) {
+                m_resume.start(50);
+                return;
+            }
+            auto* peer = new QtPeer(m_server.nextPendingConnection(), this);
+            m_peers.push_back({peer, m_round});
+            emit connected(peer);
+        }
+    }
+
+    bool makeRoom()
+    {
+        m_peers.erase(std::remove_if(m_peers.begin(), m_peers.end(), [](const Held& h) { return h.peer.isNull(); }),
+            m_peers.end());
+        if (m_peers.size() < MaxPeers)
+            return true;
+        // One that has had a turn of the event loop, so that a silent one had its chance to speak.
+        const auto oldest = std::find_if(m_peers.begin(), m_peers.end(),
+            [this](const Held& h) { return h.round != m_round && h.peer->mayBeClosed(); });
+        if (oldest == m_peers.end())
+            return false;
+        oldest->peer->abort();
+        m_peers.erase(oldest);
+        return true;
+    }
+
+    struct Held {
+        QPointer<QtPeer> peer;
+        quint64 round;
+    };
+    std::deque<Held> m_peers;
+    QTimer m_resume;
+    quint64 m_round = 0;
 };
 
 } // namespace

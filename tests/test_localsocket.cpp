@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LocalSocket.h"
 
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
+#include <vector>
+#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
+#endif
 
 // Which held connections the listener closes when a client opens many: one whose request is not
 // whole a while after it began, and a silent one only after it has had its turn; never one it is
@@ -18,6 +22,7 @@
 class TestLocalSocket : public QObject {
     Q_OBJECT
 private:
+#ifdef Q_OS_UNIX
     int connectTo(const QString& path)
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -49,8 +54,42 @@ private:
     }
 
     std::vector<int> m_clients;
+#endif
 
 private slots:
+    // Slow clients through Qt's own local socket, which on Windows is the listener too: as many as
+    // it holds, each with a request begun and never finished; a late client is still answered.
+    void slowClientsLeaveRoom()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("socket"));
+        const std::unique_ptr<LocalSocket::Server> server = LocalSocket::Server::listen(path);
+        QVERIFY(server);
+        std::vector<LocalSocket::Peer*> peers;
+        connect(server.get(), &LocalSocket::Server::connected, this,
+            [&peers](LocalSocket::Peer* peer) { peers.push_back(peer); });
+        std::vector<std::unique_ptr<QLocalSocket>> asking;
+        for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i) {
+            auto client = std::make_unique<QLocalSocket>();
+            client->connectToServer(path);
+            QVERIFY(client->waitForConnected(5000));
+            client->write("stat");
+            QVERIFY(client->bytesToWrite() == 0 || client->waitForBytesWritten(5000));
+            asking.push_back(std::move(client));
+        }
+        QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers);
+        QLocalSocket late;
+        late.connectToServer(path);
+        QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers + 1);
+        QTRY_VERIFY(std::any_of(asking.begin(), asking.end(),
+            [](const auto& client) { return client->state() == QLocalSocket::UnconnectedState; }));
+        peers.back()->write("done\n");
+        peers.back()->closeAfterWriting();
+        QByteArray told;
+        QTRY_COMPARE(told += late.readAll(), QByteArrayLiteral("done\n"));
+    }
+
+#ifdef Q_OS_UNIX
     void heldConnections()
     {
         QTemporaryDir folder;
@@ -115,6 +154,7 @@ private slots:
         ::close(listener);
         QCOMPARE(outcome, LocalSocket::Outcome::Dropped);
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestLocalSocket)
