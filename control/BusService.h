@@ -3,21 +3,33 @@
 #pragma once
 
 #include "rules/CallLimit.h"
+#include "rules/SeenCounts.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
-class MessengerControl;
-class RemoteControl;
-class SeenRecord;
+class Clock;
+struct ControlRequest;
 
-// The messenger on the session bus: org.tavrinel.Messenger at /org/tavrinel/Messenger. Methods
-// go through the same remote control as the command line.
+// What the bus's answers are made of, kept up to date by the main thread and read by the bus's
+// own: a caller of the bus never waits on the flashes, nor they on it.
+struct BusShared {
+    QMutex mutex;
+    QVariantMap properties;
+    SeenCounts counts;
+    quint64 countsVersion = 0;
+};
+
+// The messenger on the session bus: org.tavrinel.Messenger at /org/tavrinel/Messenger, answered
+// in a thread of its own. Requests go to the main thread, to the same remote control as the
+// command line.
 class BusService final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.tavrinel.Messenger1")
@@ -26,10 +38,9 @@ class BusService final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString PausedUntil READ pausedUntil)
     Q_PROPERTY(QString PauseReason READ pauseReason)
 public:
-    // Registers on the session bus; false when there is none, or (with the reason in *error) when
-    // the name is taken.
-    static bool publish(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen,
-        QString* error, std::function<void(const QString&)> nameState);
+    // `act` carries out a request in the main thread and answers it there.
+    BusService(QObject* door, std::shared_ptr<BusShared> shared, const Clock& clock,
+        std::function<void(const ControlRequest&, const QDBusMessage&)> act);
 
     bool running() const;
     bool paused() const;
@@ -46,19 +57,17 @@ public slots:
     QString Stats(uint days, const QDBusMessage& message);
 
 private:
-    BusService(QObject* holder, MessengerControl& messenger, RemoteControl& control, const SeenRecord& seen);
-    void act(const struct ControlRequest& request, const QDBusMessage& message);
-    QVariantMap properties() const;
-    void announceChanges();
+    QVariant property(const QString& name) const;
+    void act(const ControlRequest& request, const QDBusMessage& message);
     // Turns a call away when its caller calls too often; true when it did.
     bool refused(const QDBusMessage& message);
 
-    MessengerControl& m_messenger;
-    RemoteControl& m_control;
-    const SeenRecord& m_seen;
-    QVariantMap m_announced;
+    std::shared_ptr<BusShared> m_shared;
+    const Clock& m_clock;
+    std::function<void(const ControlRequest&, const QDBusMessage&)> m_act;
     CallLimit m_limit;
     QElapsedTimer m_steady;
     QHash<uint, QString> m_stats;
     QDate m_statsDay;
+    quint64 m_statsVersion = 0;
 };

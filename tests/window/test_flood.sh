@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tavrinel Messenger developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A client of the session bus that calls Stats 10,000 times a second for ten seconds, never waiting
-# for an answer: the flashes go on, seen on the screen; the command line is answered; the memory the
+# A client of the session bus that calls Stats as fast as it can for ten seconds (about 90,000 calls
+# a second here), never waiting for an answer: the flashes go on, seen on the screen, and the
+# thread that shows them is left alone (the bus is answered in a thread of its own); the command line is answered; the memory the
 # flood took comes back; and an end asked just after it comes at once.
 # Usage: test_flood.sh PROGRAM SCREENWATCH (under dbus-run-session)
 set -euo pipefail
@@ -28,6 +29,9 @@ wait_for 30 on_bus || fail "the program did not take its name: $(cat "$work/prog
 wait_for 10 lines_at_least "$work/screen.log" '^on ' 1 || fail "no flash before the flood"
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$pid/status"; }
 before=$(rss)
+# The main thread's processor time, in clock ticks.
+main_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/task/$pid/stat"; }
+ticks_before=$(main_ticks)
 
 # The flood: each call sent without waiting for its answer.
 /usr/bin/python3 - >"$work/flood.log" 2>&1 <<'PY' &
@@ -36,8 +40,6 @@ bus = dbus.SessionBus()
 start = time.monotonic()
 sent, end = 0, start + 10
 while time.monotonic() < end:
-    # 10,000 a second.
-    time.sleep(max(0, start + sent / 10000 - time.monotonic()))
     for _ in range(100):
         call = dbus.lowlevel.MethodCallMessage("org.tavrinel.Messenger", "/org/tavrinel/Messenger",
                                                "org.tavrinel.Messenger1", "Stats")
@@ -55,9 +57,12 @@ sleep 1
 # Answered during it, in the time the command line allows.
 "$program" --status >"$work/status" 2>&1 || fail "--status failed during the flood: $(cat "$work/status")"
 wait $flood || fail "the flood did not run: $(cat "$work/flood.log")"
+main_ms=$((($(main_ticks) - ticks_before) * 1000 / $(getconf CLK_TCK)))
 during=$(($(grep -c '^on ' "$work/screen.log") - flashes))
 # 10 s at "3 sec" (a flash each 3.64 s): two at least, seen on the screen.
 [ "$during" -ge 2 ] || fail "$during flashes seen during the flood ($(cat "$work/flood.log"))"
+# Drawing a few flashes and answering --status take a few milliseconds; the calls none.
+[ "$main_ms" -le 1000 ] || fail "the main thread worked $main_ms ms during the 10 s flood"
 # The memory comes back once what was sent is dealt with.
 settled() { [ "$(rss)" -le $((before + 16384)) ]; }
 if sanitized "$program"; then
@@ -73,4 +78,4 @@ gone() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for 10 gone || fail "the program did not end after the flood"
 took=$((($(date +%s%N) - start) / 1000000))
 [ "$took" -le 1500 ] || fail "the end took $took ms after the flood"
-echo "flood test passed: $(cat "$work/flood.log"), $during flashes seen during it, memory $before KiB before and $after after, ended in $took ms"
+echo "flood test passed: $(cat "$work/flood.log"), $during flashes seen during it, $main_ms ms in the main thread, memory $before KiB before and $after after, ended in $took ms"
