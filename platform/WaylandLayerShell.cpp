@@ -7,6 +7,7 @@
 #include "WaylandLayerSurface.h"
 #include "WaylandOutput.h"
 #include "WaylandRefreshClock.h"
+#include "WaylandSeat.h"
 #include "WaylandToplevelList.h"
 #include "WlrLayerShell.h"
 #include "platform/WindowSystem.h"
@@ -20,18 +21,8 @@
 #include <cstring>
 #include <presentation-time-client.h>
 #include <wayland-client.h>
-#include <wayland-cursor.h>
 #include <wlr-foreign-toplevel-client.h>
 #include <xdg-output-client.h>
-
-namespace {
-
-// Evdev's button codes, as wl_pointer gives them.
-constexpr quint32 ButtonLeft = 0x110;
-constexpr quint32 ButtonRight = 0x111;
-constexpr quint32 ButtonMiddle = 0x112;
-
-} // namespace
 
 struct WaylandLayerShell::Listeners {
     static WaylandLayerShell& of(void* data) { return *static_cast<WaylandLayerShell*>(data); }
@@ -45,30 +36,6 @@ struct WaylandLayerShell::Listeners {
 
     static constexpr wp_presentation_listener presentation = {
         [](void* data, wp_presentation*, uint32_t clock) { of(data).m_clock = static_cast<clockid_t>(clock); },
-    };
-
-    static constexpr wl_seat_listener seat = {
-        [](void* data, wl_seat*, uint32_t capabilities) { of(data).seatCapabilities(capabilities); },
-        [](void*, wl_seat*, const char*) {},
-    };
-
-    static constexpr wl_pointer_listener pointer = {
-        [](void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
-            of(data).pointerEntered(serial, surface, QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
-        },
-        [](void* data, wl_pointer*, uint32_t, wl_surface*) { of(data).pointerLeft(); },
-        [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
-            of(data).pointerMoved(QPoint(wl_fixed_to_int(x), wl_fixed_to_int(y)));
-        },
-        [](void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
-            of(data).pointerButton(button, state == WL_POINTER_BUTTON_STATE_PRESSED);
-        },
-        [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
-        [](void*, wl_pointer*) {},
-        [](void*, wl_pointer*, uint32_t) {},
-        [](void*, wl_pointer*, uint32_t, uint32_t) {},
-        [](void*, wl_pointer*, uint32_t, int32_t) {},
-        [](void*, wl_pointer*, uint32_t, int32_t) {},
     };
 };
 
@@ -111,14 +78,7 @@ WaylandLayerShell::~WaylandLayerShell()
     m_toplevels.reset();
     m_idle.reset();
     m_outputs.clear();
-    if (m_cursorSurface)
-        wl_surface_destroy(m_cursorSurface);
-    if (m_cursorTheme)
-        wl_cursor_theme_destroy(m_cursorTheme);
-    if (m_pointer)
-        wl_pointer_release(m_pointer);
-    if (m_seat)
-        wl_seat_release(m_seat);
+    m_seats.clear();
     if (m_xdgOutputManager)
         zxdg_output_manager_v1_destroy(m_xdgOutputManager);
     if (m_presentation)
@@ -161,9 +121,8 @@ void WaylandLayerShell::globalAdded(wl_registry* registry, quint32 name, const c
         m_xdgOutputManager = static_cast<zxdg_output_manager_v1*>(bind(&zxdg_output_manager_v1_interface, 3));
         for (const std::unique_ptr<WaylandOutput>& o : m_outputs)
             o->describeWith(m_xdgOutputManager);
-    } else if (is(wl_seat_interface.name) && !m_seat) {
-        m_seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
-        wl_seat_add_listener(m_seat, &Listeners::seat, this);
+    } else if (is(wl_seat_interface.name)) {
+        m_seats.push_back(std::make_unique<WaylandSeat>(*this, registry, name, version));
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface.name)) {
         m_toplevelListName = name;
         m_toplevelListVersion = std::min(version, 3u);
@@ -192,6 +151,9 @@ void WaylandLayerShell::globalAdded(wl_registry* registry, quint32 name, const c
 
 void WaylandLayerShell::globalRemoved(quint32 name)
 {
+    m_seats.erase(std::remove_if(m_seats.begin(), m_seats.end(),
+                      [name](const std::unique_ptr<WaylandSeat>& seat) { return seat->globalName() == name; }),
+        m_seats.end());
     const auto gone = std::find_if(m_outputs.begin(), m_outputs.end(),
         [name](const std::unique_ptr<WaylandOutput>& o) { return o->globalName() == name; });
     if (gone == m_outputs.end())
@@ -226,8 +188,21 @@ std::unique_ptr<LayerSurface> WaylandLayerShell::createSurface(LayerSurface::Lay
 void WaylandLayerShell::forget(WaylandLayerSurface* surface)
 {
     m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), surface), m_surfaces.end());
-    if (m_pointerSurface == surface)
-        m_pointerSurface = nullptr;
+    for (const std::unique_ptr<WaylandSeat>& seat : m_seats)
+        seat->forget(surface);
+}
+
+WaylandLayerSurface* WaylandLayerShell::surfaceOf(const wl_surface* surface) const
+{
+    const auto found = std::find_if(
+        m_surfaces.begin(), m_surfaces.end(), [surface](const WaylandLayerSurface* s) { return s->owns(surface); });
+    return found == m_surfaces.end() ? nullptr : *found;
+}
+
+void WaylandLayerShell::pointerSeenOn(const WaylandOutput* output)
+{
+    m_pointerOutput = output->proxy();
+    m_pointerSeenAt = m_toplevels ? m_toplevels->activations() : 0;
 }
 
 std::unique_ptr<RefreshClock> WaylandLayerShell::createRefreshClock()
@@ -322,9 +297,10 @@ std::optional<QRect> WaylandLayerShell::pointerScreen()
 
 std::optional<bool> WaylandLayerShell::userAway(qint64 idleMs)
 {
-    if (!m_idle || !m_seat || m_lost)
+    // The first seat's user: a desktop with more than one has one user at each.
+    if (!m_idle || m_seats.empty() || m_lost)
         return std::nullopt;
-    const bool away = m_idle->away(m_seat, idleMs);
+    const bool away = m_idle->away(m_seats.front()->proxy(), idleMs);
     flush();
     return away;
 }
@@ -343,6 +319,17 @@ void WaylandLayerShell::flush()
         m_writable->setEnabled(false);
     } else if (errno == EAGAIN) {
         m_writable->setEnabled(true);
+    } else if (errno == EPIPE) {
+        // The compositor closed its end, perhaps after saying why (a protocol error names the
+        // object): that is read, out of whatever called this, before the connection counts as lost.
+        m_writable->setEnabled(false);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                readEvents();
+                connectionLost();
+            },
+            Qt::QueuedConnection);
     } else {
         connectionLost();
     }
@@ -393,100 +380,9 @@ void WaylandLayerShell::connectionLost()
     // The surfaces show nothing any more; their objects go at once, the shell's with the shell.
     for (WaylandLayerSurface* surface : m_surfaces)
         surface->releaseAll();
-    m_pointerSurface = nullptr;
+    for (const std::unique_ptr<WaylandSeat>& seat : m_seats)
+        seat->forget(nullptr);
     emit disconnected();
-}
-
-void WaylandLayerShell::seatCapabilities(quint32 capabilities)
-{
-    const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
-    if (pointer && !m_pointer) {
-        m_pointer = wl_seat_get_pointer(m_seat);
-        wl_pointer_add_listener(m_pointer, &Listeners::pointer, this);
-    } else if (!pointer && m_pointer) {
-        wl_pointer_release(m_pointer);
-        m_pointer = nullptr;
-        m_pointerSurface = nullptr;
-    }
-}
-
-void WaylandLayerShell::pointerEntered(quint32 serial, wl_surface* surface, QPoint local)
-{
-    m_pointerSurface = nullptr;
-    for (WaylandLayerSurface* s : m_surfaces)
-        if (s->owns(surface))
-            m_pointerSurface = s;
-    m_pointerLocal = local;
-    if (!m_pointerSurface)
-        return;
-    const WaylandOutput* on = m_pointerSurface->output();
-    if (on) {
-        m_pointerOutput = on->proxy();
-        m_pointerSeenAt = m_toplevels ? m_toplevels->activations() : 0;
-    }
-    setCursor(serial, on ? on->scale() : 1);
-    emit m_pointerSurface->pointerMoved(local);
-}
-
-void WaylandLayerShell::setCursor(quint32 serial, int scale)
-{
-    // A surface without a cursor of its own shows whatever the window before it set.
-    if (!m_cursorTheme || m_cursorScale != scale) {
-        if (m_cursorTheme)
-            wl_cursor_theme_destroy(m_cursorTheme);
-        const QByteArray theme = qgetenv("XCURSOR_THEME");
-        bool sized = false;
-        const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE", &sized);
-        m_cursorTheme = wl_cursor_theme_load(
-            theme.isEmpty() ? nullptr : theme.constData(), (sized && size > 0 ? size : 24) * scale, m_shm);
-        m_cursorScale = scale;
-    }
-    wl_cursor* cursor = m_cursorTheme ? wl_cursor_theme_get_cursor(m_cursorTheme, "default") : nullptr;
-    if (!cursor && m_cursorTheme)
-        cursor = wl_cursor_theme_get_cursor(m_cursorTheme, "left_ptr");
-    if (!cursor || cursor->image_count == 0)
-        return;
-    wl_cursor_image* image = cursor->images[0];
-    wl_buffer* buffer = wl_cursor_image_get_buffer(image);
-    if (!buffer)
-        return;
-    if (!m_cursorSurface)
-        m_cursorSurface = wl_compositor_create_surface(m_compositor);
-    wl_surface_set_buffer_scale(m_cursorSurface, scale);
-    wl_surface_attach(m_cursorSurface, buffer, 0, 0);
-    wl_surface_damage_buffer(
-        m_cursorSurface, 0, 0, static_cast<int32_t>(image->width), static_cast<int32_t>(image->height));
-    wl_surface_commit(m_cursorSurface);
-    wl_pointer_set_cursor(m_pointer, serial, m_cursorSurface, static_cast<int32_t>(image->hotspot_x) / scale,
-        static_cast<int32_t>(image->hotspot_y) / scale);
-}
-
-void WaylandLayerShell::pointerLeft()
-{
-    m_pointerSurface = nullptr;
-}
-
-void WaylandLayerShell::pointerMoved(QPoint local)
-{
-    m_pointerLocal = local;
-    if (m_pointerSurface)
-        emit m_pointerSurface->pointerMoved(local);
-}
-
-void WaylandLayerShell::pointerButton(quint32 button, bool pressed)
-{
-    if (!m_pointerSurface)
-        return;
-    const Qt::MouseButton which = button == ButtonLeft ? Qt::LeftButton
-        : button == ButtonRight                        ? Qt::RightButton
-        : button == ButtonMiddle                       ? Qt::MiddleButton
-                                                       : Qt::NoButton;
-    if (which == Qt::NoButton)
-        return;
-    if (pressed)
-        emit m_pointerSurface->pointerPressed(which, m_pointerLocal);
-    else
-        emit m_pointerSurface->pointerReleased(which, m_pointerLocal);
 }
 
 std::unique_ptr<LayerShell> WindowSystem::openLayerShell()

@@ -4,7 +4,6 @@
 
 #include "LayerShell.h"
 
-#include <QPoint>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -12,17 +11,15 @@
 class QSocketNotifier;
 class WaylandLayerSurface;
 class WaylandOutput;
+class WaylandSeat;
 class WaylandToplevelList;
 class WaylandIdle;
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
-struct wl_pointer;
 struct wl_registry;
-struct wl_seat;
 struct wl_shm;
 struct wl_surface;
-struct wl_cursor_theme;
 struct wp_presentation;
 struct zwlr_layer_shell_v1;
 struct zxdg_output_manager_v1;
@@ -80,6 +77,10 @@ public:
     // A surface tells of itself as it comes and goes.
     void adopt(WaylandLayerSurface* surface);
     void forget(WaylandLayerSurface* surface);
+    // The surface of ours that is `surface`, or null.
+    WaylandLayerSurface* surfaceOf(const wl_surface* surface) const;
+    // A seat's pointer came over a surface of ours on `output`.
+    void pointerSeenOn(const WaylandOutput* output);
 
 private:
     struct Listeners;
@@ -88,12 +89,6 @@ private:
     void globalAdded(wl_registry* registry, quint32 name, const char* interface, quint32 version);
     void globalRemoved(quint32 name);
     void outputChanged(WaylandOutput& output, bool scaleChanged);
-    void seatCapabilities(quint32 capabilities);
-    void pointerEntered(quint32 serial, wl_surface* surface, QPoint local);
-    void setCursor(quint32 serial, int scale);
-    void pointerLeft();
-    void pointerMoved(QPoint local);
-    void pointerButton(quint32 button, bool pressed);
     void readEvents();
     void connectionLost();
     WaylandToplevelList* toplevels();
@@ -108,14 +103,7 @@ private:
     clockid_t m_clock = CLOCK_MONOTONIC;
     zxdg_output_manager_v1* m_xdgOutputManager = nullptr;
     std::vector<std::unique_ptr<WaylandOutput>> m_outputs;
-    wl_seat* m_seat = nullptr;
-    wl_pointer* m_pointer = nullptr;
-    WaylandLayerSurface* m_pointerSurface = nullptr;
-    QPoint m_pointerLocal;
-    // The user's cursor over our surfaces, loaded at the first enter, at the scale it was loaded.
-    wl_cursor_theme* m_cursorTheme = nullptr;
-    int m_cursorScale = 0;
-    wl_surface* m_cursorSurface = nullptr;
+    std::vector<std::unique_ptr<WaylandSeat>> m_seats;
     // The output the pointer was last seen on, over a surface of ours, and how many times the
     // active window had changed by then.
     const wl_output* m_pointerOutput = nullptr;
