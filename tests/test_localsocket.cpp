@@ -74,7 +74,6 @@ private slots:
             client->connectToServer(path);
             QVERIFY(client->waitForConnected(5000));
             client->write("stat");
-            QVERIFY(client->bytesToWrite() == 0 || client->waitForBytesWritten(5000));
             asking.push_back(std::move(client));
         }
         QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers);

@@ -109,19 +109,24 @@ badge_at() { # Y
 pointer_do move $((133 + 32)) $((385 + 47))
 wait_line 10 "$work/program.log" 'wl_pointer@[0-9]+\.set_cursor\([0-9]+, wl_surface@' || fail "no cursor was set over the badge"
 drag_badge 385 48
-wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
+# The places the badge was shown at, for a failure.
+badge_places() { grep -o 'shown "tavrinel-badge" QPoint([0-9,]*)' "$work/program.log" | sed 's/.*QPoint(\(.*\))/\1/' | tail -20 | tr '\n' ' '; }
+wait_for 10 badge_at 433 || fail "a drag of 48 px down did not put the badge 48 px lower: shown at $(badge_places)"
 drag_badge 433 -48
 wait_for 10 badge_at 385 || fail "a drag back did not bring the badge back: face $(pixel 32 47) (was $face), corner $(pixel 55 70) (was $corner); $(grep 'shown "tavrinel-badge"' "$work/program.log" | tail -1)"
-# A click on its face stops the flashes; nothing of the bar is left on the screen.
+# A click on its face stops the flashes; nothing of the bar is left on the screen (a flash on it
+# at the click runs its time, 750 ms at most).
 pointer_do move $((133 + 32)) $((385 + 47))
 pointer_do click left
 wait_for 10 stopped || fail "a click on the badge did not stop: $(run "$program" --status)"
 pointer_do move 600 600
-run grim -t ppm -g "$bar_x,$bar_y 463x47" "$work/after.ppm"
-python3 - "$work/after.ppm" <<'PY' || fail "the bar was left on the screen"
+bar_gone() {
+    run grim -t ppm -g "$bar_x,$bar_y 463x47" "$work/after.ppm" && python3 - "$work/after.ppm" <<'PY'
 import sys
 pixels = open(sys.argv[1], 'rb').read().split(b'\n', 3)[3]
 white = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == b'\xff\xff\xff')
 sys.exit(white * 3 > len(pixels) // 3)
 PY
+}
+wait_for 3 bar_gone || fail "the bar was left on the screen"
 echo "phoc test passed"
