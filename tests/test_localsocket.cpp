@@ -69,14 +69,15 @@ private slots:
         connect(server.get(), &LocalSocket::Server::connected, this,
             [&peers](LocalSocket::Peer* peer) { peers.push_back(peer); });
         std::vector<std::unique_ptr<QLocalSocket>> asking;
+        // One at a time, each taken before the next comes: a Windows pipe has only a few instances
+        // waiting, renewed by the listener's loop.
         for (std::size_t i = 0; i < LocalSocket::Server::MaxPeers; ++i) {
             auto client = std::make_unique<QLocalSocket>();
             client->connectToServer(path);
-            QVERIFY(client->waitForConnected(5000));
             client->write("stat");
             asking.push_back(std::move(client));
+            QTRY_COMPARE(peers.size(), i + 1);
         }
-        QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers);
         QLocalSocket late;
         late.connectToServer(path);
         QTRY_COMPARE(peers.size(), LocalSocket::Server::MaxPeers + 1);
