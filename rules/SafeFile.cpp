@@ -138,6 +138,20 @@ QString temporaryPrefix(const QString& fileName)
 #ifdef Q_OS_UNIX
 namespace {
 
+const SystemCalls* testCalls = nullptr;
+
+qint64 writeSome(int fd, const char* data, qint64 size)
+{
+    if (testCalls && testCalls->write)
+        return testCalls->write(fd, data, size);
+    return ::write(fd, data, static_cast<size_t>(size));
+}
+
+int syncData(int fd)
+{
+    return testCalls && testCalls->syncData ? testCalls->syncData(fd) : ::fdatasync(fd);
+}
+
 // The folder's entry itself reaches the disk: else a crash after the rename can bring back the
 // old file, or lose a new one.
 bool syncFolder(const QString& folder)
@@ -145,7 +159,8 @@ bool syncFolder(const QString& folder)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int result = testCalls && testCalls->syncFolder ? testCalls->syncFolder(fd) : ::fsync(fd);
+    const bool synced = result == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
 }
@@ -154,7 +169,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const qint64 n = writeSome(fd, bytes.constData() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -165,6 +180,11 @@ bool writeAll(int fd, const QByteArray& bytes)
 }
 
 } // namespace
+
+void setSystemCallsForTests(const SystemCalls* calls)
+{
+    testCalls = calls;
+}
 #endif
 
 Result write(const QString& path, const QByteArray& bytes, Access access)
@@ -217,7 +237,7 @@ Result write(const QString& path, const QByteArray& bytes, Access access)
         ::fchmod(fd, 0600);
     else if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && syncData(fd) == 0;
     const QString error = lastErrorText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Every file of the program is read and written here: only regular files, never a FIFO or a
 // device that would block the program, and a write either replaces the whole file or leaves the
@@ -28,6 +29,18 @@ Result write(const QString& path, const QByteArray& bytes, Access access = Acces
 // Removes what a write cut short left beside the files (a program killed half-way): the
 // program's own temporary files named after them, and nothing else.
 void removeLeftovers(const QStringList& paths);
+
+#ifdef Q_OS_UNIX
+// The calls a write rests on, for a test to make them fail, fall short or go missing; each left
+// empty is the system's own. The folder's sync is told the folder's descriptor.
+struct SystemCalls {
+    std::function<qint64(int fd, const char* data, qint64 size)> write;
+    std::function<int(int fd)> syncData;
+    std::function<int(int fd)> syncFolder;
+};
+// Null brings the system's own back.
+void setSystemCallsForTests(const SystemCalls* calls);
+#endif
 
 // True when path names something that is not a regular file (a folder, a FIFO, a device).
 bool inTheWay(const QString& path);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -103,6 +105,89 @@ private slots:
         QVERIFY(SentenceList::read(fifo).problem.contains(QStringLiteral("not a regular file")));
         QVERIFY(took.elapsed() < 2000);
         QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+    }
+
+    // A write's data reaches the disk before it takes the file's place, and the folder's entry
+    // after: each sync is asked for at its step (a missing one leaves a crash an empty file).
+    void aWriteIsSyncedAtEachStep()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("seen.txt");
+        writeFile(path, "old\n");
+        QStringList steps;
+        const auto named = [](int fd) { return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(); };
+        SafeFile::SystemCalls calls;
+        calls.syncData = [&](int fd) {
+            steps << QStringLiteral("data of %1 while the file holds %2")
+                         .arg(QFileInfo(named(fd)).fileName().startsWith(SafeFile::temporaryPrefix("seen.txt"))
+                                 ? QStringLiteral("the new copy")
+                                 : named(fd),
+                             QString::fromUtf8(readFile(path)).trimmed());
+            return ::fdatasync(fd);
+        };
+        calls.syncFolder = [&](int fd) {
+            steps << QStringLiteral("folder %1 once it holds %2")
+                         .arg(named(fd) == QDir(dir.path()).canonicalPath() ? QStringLiteral("of the file") : named(fd),
+                             QString::fromUtf8(readFile(path)).trimmed());
+            return ::fsync(fd);
+        };
+        SafeFile::setSystemCallsForTests(&calls);
+        const Result written = SafeFile::write(path, "new\n");
+        SafeFile::setSystemCallsForTests(nullptr);
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QCOMPARE(steps,
+            (QStringList{"data of the new copy while the file holds old", "folder of the file once it holds new"}));
+    }
+
+    // A write that fails or falls short at any step: the old file stays byte for byte, nothing is
+    // left beside it, and the reason is said; a write the system takes in pieces is whole.
+    void aFailingWriteLosesNothing_data()
+    {
+        QTest::addColumn<int>("writeError");
+        QTest::addColumn<int>("syncError");
+        QTest::addColumn<qint64>("piece");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a full disk") << ENOSPC << 0 << qint64(0) << QString::fromUtf8(std::strerror(ENOSPC));
+        QTest::newRow("the sync fails") << 0 << EIO << qint64(0) << QString::fromUtf8(std::strerror(EIO));
+        QTest::newRow("the system writes 3 bytes at a time") << 0 << 0 << qint64(3) << QString();
+    }
+    void aFailingWriteLosesNothing()
+    {
+        QFETCH(int, writeError);
+        QFETCH(int, syncError);
+        QFETCH(qint64, piece);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tavrinel.txt");
+        const QByteArray old = "\"Mine\"\r\n";
+        writeFile(path, old);
+        SafeFile::SystemCalls calls;
+        calls.write = [&](int fd, const char* data, qint64 size) -> qint64 {
+            if (writeError) {
+                errno = writeError;
+                return -1;
+            }
+            return ::write(fd, data, static_cast<size_t>(piece ? std::min(piece, size) : size));
+        };
+        calls.syncData = [&](int fd) {
+            if (!syncError)
+                return ::fdatasync(fd);
+            errno = syncError;
+            return -1;
+        };
+        SafeFile::setSystemCallsForTests(&calls);
+        const QByteArray wanted = "\"A new sentence, long enough to come in pieces\"\r\n";
+        const Result written = SafeFile::write(path, wanted);
+        SafeFile::setSystemCallsForTests(nullptr);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tavrinel.txt"});
+        if (said.isEmpty()) {
+            QVERIFY2(written.ok, qPrintable(written.error));
+            QCOMPARE(readFile(path), wanted);
+            return;
+        }
+        QVERIFY(!written.ok);
+        QVERIFY2(written.error.contains(said, Qt::CaseInsensitive), qPrintable(written.error));
+        QCOMPARE(readFile(path), old);
     }
 
 #endif
