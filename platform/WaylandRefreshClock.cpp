@@ -89,7 +89,6 @@ void WaylandRefreshClock::ask()
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QRect area = primary ? primary->geometry() : QRect();
         m_pixel->show(area, area.topLeft());
-        // A fresh counter: the compositor's may start anew on another output.
     }
     m_askedUs = nowUs();
     if (m_pixel->askNextRefresh(m_presentationTimes))
