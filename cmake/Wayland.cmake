@@ -91,6 +91,14 @@ foreach(pair
         DEPENDS ${xml} VERBATIM)
     list(APPEND protocol_sources ${generated}/${name}-client.h ${generated}/${name}-protocol.c)
 endforeach()
+# A compositor of the tests' own, in process: the layer shell's server side.
+pkg_check_modules(WAYLAND_SERVER QUIET IMPORTED_TARGET wayland-server)
+if(WAYLAND_SERVER_FOUND)
+    add_custom_command(OUTPUT ${generated}/wlr-layer-shell-server.h
+        COMMAND ${WAYLAND_SCANNER} server-header ${TAVRINEL_LAYER_SHELL_XML} ${generated}/wlr-layer-shell-server.h
+        DEPENDS ${TAVRINEL_LAYER_SHELL_XML} VERBATIM)
+    list(APPEND protocol_sources ${generated}/wlr-layer-shell-server.h)
+endif()
 add_library(tavrinel_wayland_protocols STATIC ${protocol_sources})
 target_include_directories(tavrinel_wayland_protocols SYSTEM PUBLIC ${generated})
 target_link_libraries(tavrinel_wayland_protocols PUBLIC PkgConfig::WAYLAND_CLIENT)
