@@ -156,6 +156,17 @@ private slots:
         };
         std::vector<Shown> shown;
         std::vector<QRect> boxes; // lists, line edits and buttons paint their whole box
+        // The launch messages, shown one after another in the caption's place at each start.
+        const auto* caption = f.window.findChild<QLabel*>(QStringLiteral("launchCaption"));
+        QVERIFY(caption);
+        for (const char* source : {"Launching Messenger...", "Messenger Launched"}) {
+            const QString text = QCoreApplication::translate("Messenger", source);
+            if (caption->fontMetrics().horizontalAdvance(text) > caption->width())
+                cut.append(QStringLiteral("launchCaption '%1' %2>%3")
+                               .arg(text)
+                               .arg(caption->fontMetrics().horizontalAdvance(text))
+                               .arg(caption->width()));
+        }
         for (QWidget* control : f.window.findChildren<QWidget*>()) {
             if (!control->isVisibleTo(&f.window))
                 continue;

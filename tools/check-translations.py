@@ -11,6 +11,10 @@ import sys
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")
+# Texts whose translation may leave the program's name out: the launch messages, in a caption too
+# narrow for the name written out, under the window's title that names it.
+NAME_FREE = {"Launching Messenger", "Launching Messenger.", "Launching Messenger..", "Launching Messenger...",
+             "Messenger Launched"}
 # Where the English has each term (a full-screen window is no screen of the program's).
 TERMS = {
     "flash": re.compile(r"\bflash", re.I),
@@ -70,7 +74,8 @@ def problems(path):
 def term_problems(language, where, source, text):
     plain = re.sub(r"&(.)", r"\1", text)
     for term, words in GLOSSARY.get(language, {}).items():
-        if "use" in words and TERMS[term].search(source) and not words["use"].search(plain):
+        named = not (term == "messenger" and source in NAME_FREE)
+        if named and "use" in words and TERMS[term].search(source) and not words["use"].search(plain):
             yield f"{where}: not the glossary's word for {term} ({words['use'].pattern})"
         if "avoid" in words and (found := words["avoid"].search(plain)):
             yield f"{where}: {found.group(0)!r}, which the glossary avoids for {term}"

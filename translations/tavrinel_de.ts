@@ -202,23 +202,23 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Messenger wird gestartet</translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Messenger wird gestartet.</translation>
+        <translation>Wird gestartet.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Messenger wird gestartet..</translation>
+        <translation>Wird gestartet..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Messenger wird gestartet...</translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger gestartet</translation>
+        <translation>Gestartet</translation>
     </message>
     <message>
         <source>paused until %1</source>
@@ -360,7 +360,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>At login the messenger starts minimized and flashing</source>
-        <translation>Bei der Anmeldung startet der Messenger minimiert und beginnt mit dem Einblenden</translation>
+        <translation>Bei der Anmeldung startet Tavrinel Messenger minimiert und beginnt mit dem Einblenden</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>

@@ -202,23 +202,23 @@ Haga clic para iniciar, doble clic para los ajustes</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Iniciando Messenger</translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Iniciando Messenger.</translation>
+        <translation>Iniciando.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Iniciando Messenger..</translation>
+        <translation>Iniciando..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Iniciando Messenger...</translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger iniciado</translation>
+        <translation>Iniciado</translation>
     </message>
     <message>
         <source>paused until %1</source>

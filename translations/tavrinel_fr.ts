@@ -202,23 +202,23 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Lancement du Messenger</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Lancement du Messenger.</translation>
+        <translation>Démarrage.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Lancement du Messenger..</translation>
+        <translation>Démarrage..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Lancement du Messenger...</translation>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger lancé</translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>paused until %1</source>

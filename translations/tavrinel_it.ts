@@ -214,23 +214,23 @@ Fai clic per avviare, doppio clic per le impostazioni</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Avvio di Messenger</translation>
+        <translation>Avvio in corso</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Avvio di Messenger.</translation>
+        <translation>Avvio in corso.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Avvio di Messenger..</translation>
+        <translation>Avvio in corso..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Avvio di Messenger...</translation>
+        <translation>Avvio in corso...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger avviato</translation>
+        <translation>Avviato</translation>
     </message>
     <message>
         <source>paused while you are away</source>

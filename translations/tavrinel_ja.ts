@@ -214,23 +214,23 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Messenger を起動中</translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Messenger を起動中.</translation>
+        <translation>起動中.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Messenger を起動中..</translation>
+        <translation>起動中..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Messenger を起動中...</translation>
+        <translation>起動中...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger を起動しました</translation>
+        <translation>起動しました</translation>
     </message>
     <message>
         <source>paused while you are away</source>

@@ -214,23 +214,23 @@ Klik om te starten, dubbelklik voor de instellingen</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Messenger wordt gestart</translation>
+        <translation>Wordt gestart</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Messenger wordt gestart.</translation>
+        <translation>Wordt gestart.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Messenger wordt gestart..</translation>
+        <translation>Wordt gestart..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Messenger wordt gestart...</translation>
+        <translation>Wordt gestart...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger gestart</translation>
+        <translation>Gestart</translation>
     </message>
     <message>
         <source>paused while you are away</source>

@@ -214,23 +214,23 @@ Kliknij, aby uruchomić, kliknij dwukrotnie, aby otworzyć ustawienia</translati
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Uruchamianie Messengera</translation>
+        <translation>Uruchamianie</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Uruchamianie Messengera.</translation>
+        <translation>Uruchamianie.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Uruchamianie Messengera..</translation>
+        <translation>Uruchamianie..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Uruchamianie Messengera...</translation>
+        <translation>Uruchamianie...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger uruchomiony</translation>
+        <translation>Uruchomiono</translation>
     </message>
     <message>
         <source>paused while you are away</source>

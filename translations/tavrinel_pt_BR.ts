@@ -214,23 +214,23 @@ Clique para iniciar, clique duplo para as configurações</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Iniciando o Messenger</translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Iniciando o Messenger.</translation>
+        <translation>Iniciando.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Iniciando o Messenger..</translation>
+        <translation>Iniciando..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Iniciando o Messenger...</translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger iniciado</translation>
+        <translation>Iniciado</translation>
     </message>
     <message>
         <source>paused while you are away</source>

@@ -214,23 +214,23 @@ Başlatmak için tıklayın, ayarlar için çift tıklayın</translation>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Messenger başlatılıyor</translation>
+        <translation>Başlatılıyor</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Messenger başlatılıyor.</translation>
+        <translation>Başlatılıyor.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Messenger başlatılıyor..</translation>
+        <translation>Başlatılıyor..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Messenger başlatılıyor...</translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger başlatıldı</translation>
+        <translation>Başlatıldı</translation>
     </message>
     <message>
         <source>paused while you are away</source>

@@ -214,23 +214,23 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>Запуск Messenger</translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>Запуск Messenger.</translation>
+        <translation>Запуск.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>Запуск Messenger..</translation>
+        <translation>Запуск..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>Запуск Messenger...</translation>
+        <translation>Запуск...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger запущено</translation>
+        <translation>Запущено</translation>
     </message>
     <message>
         <source>paused while you are away</source>

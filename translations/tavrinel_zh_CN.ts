@@ -214,23 +214,23 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Launching Messenger</source>
-        <translation>正在启动 Messenger</translation>
+        <translation>正在启动</translation>
     </message>
     <message>
         <source>Launching Messenger.</source>
-        <translation>正在启动 Messenger.</translation>
+        <translation>正在启动.</translation>
     </message>
     <message>
         <source>Launching Messenger..</source>
-        <translation>正在启动 Messenger..</translation>
+        <translation>正在启动..</translation>
     </message>
     <message>
         <source>Launching Messenger...</source>
-        <translation>正在启动 Messenger...</translation>
+        <translation>正在启动...</translation>
     </message>
     <message>
         <source>Messenger Launched</source>
-        <translation>Messenger 已启动</translation>
+        <translation>已启动</translation>
     </message>
     <message>
         <source>paused while you are away</source>
