@@ -12,8 +12,11 @@ durations=${DURATIONS:-"10 50 100 150 200 250 300 350 400 450 500 550 600 650 70
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-[ -n "${FRAMES_ONLY:-}" ] || "$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
-tick_pid=$!
+tick_pid=
+if [ -z "${FRAMES_ONLY:-}" ] && [ -z "${STARTUP_ONLY:-}" ]; then
+    "$build/bench/bench_tick" "${TICKS:-100}" >"$work/tick.txt" &
+    tick_pid=$!
+fi
 
 # flash_table TITLE: 20-30 flashes of each display time through the real bar and scheduler,
 # counted in the X server's refreshes by the separate client; extra columns for the times.
@@ -52,10 +55,11 @@ flash_table() {
 }
 
 period=${PERIOD:-500}
-# XVFB_FPS: the X server's refresh clock at another rate; FRAMES_ONLY: the flash tables alone.
+# XVFB_FPS: the X server's refresh clock at another rate; FRAMES_ONLY: the flash tables alone;
+# STARTUP_ONLY: the start-up table alone.
 rate=${XVFB_FPS:-60}
-flash_table "Flashes in refreshes at $rate Hz"
-if command -v stress-ng >/dev/null; then
+[ -n "${STARTUP_ONLY:-}" ] || flash_table "Flashes in refreshes at $rate Hz"
+if [ -z "${STARTUP_ONLY:-}" ] && command -v stress-ng >/dev/null; then
     echo
     stress-ng --cpu "$(nproc)" --timeout 600s >/dev/null 2>&1 &
     stress_pid=$!
@@ -68,10 +72,12 @@ if [ -n "${FRAMES_ONLY:-}" ]; then
     kill "$tick_pid" 2>/dev/null || true
     exit 0
 fi
-wait "$tick_pid"
-echo
-echo "## Due ticks at \"3 sec\" over ${TICKS:-100} of them"
-cat "$work/tick.txt"
+if [ -n "$tick_pid" ]; then
+    wait "$tick_pid"
+    echo
+    echo "## Due ticks at \"3 sec\" over ${TICKS:-100} of them"
+    cat "$work/tick.txt"
+fi
 
 echo
 echo "## Start-up to the first mapped window, and resident memory 2 s later (${RUNS:-10} runs each, median)"
