@@ -48,30 +48,33 @@ struct WaylandLayerSurface::Listeners {
 };
 
 WaylandLayerSurface::WaylandLayerSurface(WaylandLayerShell& shell, Layer layer, const QString& role)
-    : m_shell(shell)
+    : m_shell(&shell)
     , m_layer(layer)
     , m_role(role.toUtf8())
 {
-    m_shell.adopt(this);
+    m_shell->adopt(this);
 }
 
 WaylandLayerSurface::~WaylandLayerSurface()
 {
     releaseAll();
-    m_shell.flush();
-    m_shell.forget(this);
+    // A connection that went first freed this one's objects before it went.
+    if (!m_shell)
+        return;
+    m_shell->flush();
+    m_shell->forget(this);
 }
 
 bool WaylandLayerSurface::pointerCountsFromPress() const
 {
-    return m_shell.pointerCountsFromPress();
+    return m_shell && m_shell->pointerCountsFromPress();
 }
 
 QPoint WaylandLayerSurface::pointerOrigin() const
 {
     // Phoc moves a surface as it takes the commit and tells the pointer's place from there at
     // once; KWin tells it from the new place only for what it sends after it answered.
-    return m_shell.movesAtCommit() ? m_position : m_placedPosition;
+    return m_shell && m_shell->movesAtCommit() ? m_position : m_placedPosition;
 }
 
 void WaylandLayerSurface::releaseAll()
@@ -97,12 +100,12 @@ void WaylandLayerSurface::outputGone(const wl_output* output)
 void WaylandLayerSurface::create(const WaylandOutput* output)
 {
     releaseSurface();
-    if (m_shell.lost())
+    if (m_shell->lost())
         return;
     m_output = output ? output->proxy() : nullptr;
-    m_surface = wl_compositor_create_surface(m_shell.compositor());
+    m_surface = wl_compositor_create_surface(m_shell->compositor());
     m_layerSurface
-        = zwlr_layer_shell_v1_get_layer_surface(m_shell.layerShell(), m_surface, output ? output->proxy() : nullptr,
+        = zwlr_layer_shell_v1_get_layer_surface(m_shell->layerShell(), m_surface, output ? output->proxy() : nullptr,
             m_layer == Layer::Overlay ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY : ZWLR_LAYER_SHELL_V1_LAYER_TOP,
             m_role.constData());
     zwlr_layer_surface_v1_add_listener(m_layerSurface, &Listeners::layerSurface, this);
@@ -153,7 +156,7 @@ void WaylandLayerSurface::sendState()
     zwlr_layer_surface_v1_set_keyboard_interactivity(m_layerSurface, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     m_configured = false;
     wl_surface_commit(m_surface);
-    m_shell.flush();
+    m_shell->flush();
 }
 
 void WaylandLayerSurface::configured(quint32 serial)
@@ -164,7 +167,7 @@ void WaylandLayerSurface::configured(quint32 serial)
     // answer: without one, a badge dropped after a drag could stay a step short of the pointer.
     if (m_shown) {
         wl_surface_commit(m_surface);
-        m_shell.flush();
+        m_shell->flush();
     }
 }
 
@@ -177,7 +180,7 @@ void WaylandLayerSurface::closedByCompositor()
 bool WaylandLayerSurface::waitUntilConfigured()
 {
     for (int i = 0; i < 3 && !m_configured && m_layerSurface; ++i)
-        if (!m_shell.roundtrip())
+        if (!m_shell->roundtrip())
             return false;
     return m_configured;
 }
@@ -205,13 +208,13 @@ void WaylandLayerSurface::setInputRegion(const QRegion& region)
         applyInputRegion();
         if (m_shown)
             wl_surface_commit(m_surface);
-        m_shell.flush();
+        m_shell->flush();
     }
 }
 
 void WaylandLayerSurface::applyInputRegion()
 {
-    wl_region* region = wl_compositor_create_region(m_shell.compositor());
+    wl_region* region = wl_compositor_create_region(m_shell->compositor());
     for (const QRect& r : m_inputRegion)
         wl_region_add(region, r.x(), r.y(), r.width(), r.height());
     wl_surface_set_input_region(m_surface, region);
@@ -248,7 +251,7 @@ wl_buffer* WaylandLayerSurface::currentBuffer()
     munmap(memory, static_cast<size_t>(bytes));
     // Sealed, so the compositor can trust the size.
     fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-    wl_shm_pool* pool = wl_shm_create_pool(m_shell.shm(), fd, bytes);
+    wl_shm_pool* pool = wl_shm_create_pool(m_shell->shm(), fd, bytes);
     m_buffer = wl_shm_pool_create_buffer(pool, 0, m_image.width(), m_image.height(), stride, WL_SHM_FORMAT_ARGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
@@ -260,7 +263,7 @@ wl_buffer* WaylandLayerSurface::currentBuffer()
 void WaylandLayerSurface::askPlacement()
 {
     m_askedWhenPlacing = m_position;
-    m_placing = wl_display_sync(m_shell.display());
+    m_placing = wl_display_sync(m_shell->display());
     wl_callback_add_listener(m_placing, &Listeners::placed, this);
 }
 
@@ -271,7 +274,7 @@ void WaylandLayerSurface::placed()
     m_placedPosition = m_askedWhenPlacing;
     if (m_position != m_placedPosition) {
         askPlacement();
-        m_shell.flush();
+        m_shell->flush();
     }
 }
 
@@ -284,29 +287,29 @@ void WaylandLayerSurface::bufferReleased(wl_buffer* buffer)
 
 const WaylandOutput* WaylandLayerSurface::output() const
 {
-    return m_shell.outputOf(m_output);
+    return m_shell ? m_shell->outputOf(m_output) : nullptr;
 }
 
 void WaylandLayerSurface::prepare(const QRect& screenArea)
 {
-    if (m_shell.lost())
+    if (!m_shell || m_shell->lost())
         return;
-    const WaylandOutput* target = m_shell.outputFor(screenArea);
+    const WaylandOutput* target = m_shell->outputFor(screenArea);
     if (!m_layerSurface || (target && target->proxy() != m_output))
         create(target);
 }
 
 bool WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
 {
-    if (m_shell.lost() || m_image.isNull())
+    if (!m_shell || m_shell->lost() || m_image.isNull())
         return false;
     // Made afresh for every flash: where lockers are overlays, which such a compositor stacks
     // newest below, the bar stays under a locker that came since the last; KWin draws a layer
     // surface mapped again only once it is new.
-    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
+    if (m_layer == Layer::Overlay && m_shell->remakesOverlays())
         releaseSurface();
     prepare(screenArea);
-    const WaylandOutput* target = m_shell.outputFor(screenArea);
+    const WaylandOutput* target = m_shell->outputFor(screenArea);
     const QRect area = target ? target->logicalArea() : screenArea;
     m_position = topLeft;
     m_margins = topLeft - area.topLeft();
@@ -327,14 +330,14 @@ bool WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
         if (b.buffer == buffer)
             b.busy = true;
     wl_surface_commit(m_surface);
-    qCDebug(lcFlash) << "shown" << m_role << m_position << m_shell.nowUs();
+    qCDebug(lcFlash) << "shown" << m_role << m_position << m_shell->nowUs();
     m_shown = true;
     // Pointer events count from where the compositor has the surface: the new place once it
     // has answered, so that a drag does not feed on itself.
     if (m_position != m_placedPosition && !m_placing)
         askPlacement();
-    m_shell.flush();
-    return !m_shell.lost();
+    m_shell->flush();
+    return !m_shell->lost();
 }
 
 void WaylandLayerSurface::hide()
@@ -345,11 +348,11 @@ void WaylandLayerSurface::hide()
     dropRequests();
     wl_surface_attach(m_surface, nullptr, 0, 0);
     wl_surface_commit(m_surface);
-    qCDebug(lcFlash) << "hidden" << m_role << m_shell.nowUs();
+    qCDebug(lcFlash) << "hidden" << m_role << m_shell->nowUs();
     // Unmapped, it waits for the compositor to configure it afresh; asked now, so the next show
     // need not wait (unless that show makes it afresh anyway).
-    if (m_layer == Layer::Overlay && m_shell.remakesOverlays())
-        m_shell.flush();
+    if (m_layer == Layer::Overlay && m_shell->remakesOverlays())
+        m_shell->flush();
     else
         sendState();
 }
@@ -362,15 +365,15 @@ bool WaylandLayerSurface::askNextRefresh(bool presentationTimes)
         return true;
     // A pixel drawn again makes the compositor draw the next refresh.
     wl_surface_damage_buffer(m_surface, 0, 0, 1, 1);
-    if (presentationTimes && m_shell.presentation()) {
-        m_feedback = wp_presentation_feedback(m_shell.presentation(), m_surface);
+    if (presentationTimes && m_shell->presentation()) {
+        m_feedback = wp_presentation_feedback(m_shell->presentation(), m_surface);
         wp_presentation_feedback_add_listener(m_feedback, &Listeners::feedback, this);
     } else {
         m_frame = wl_surface_frame(m_surface);
         wl_callback_add_listener(m_frame, &Listeners::frame, this);
     }
     wl_surface_commit(m_surface);
-    m_shell.flush();
+    m_shell->flush();
     return true;
 }
 
@@ -390,7 +393,7 @@ void WaylandLayerSurface::refreshMissed()
 
 void WaylandLayerSurface::frameDone(quint32 stampMs)
 {
-    const qint64 heardUs = m_shell.nowUs();
+    const qint64 heardUs = m_shell->nowUs();
     dropRequests();
     const WaylandOutput* on = output();
     const qint64 periodNs = on && on->refreshMilliHz() > 0 ? 1000000000000LL / on->refreshMilliHz() : 0;

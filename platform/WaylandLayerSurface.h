@@ -6,6 +6,7 @@
 #include "rules/FrameTiming.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <vector>
 
 class WaylandLayerShell;
@@ -81,7 +82,9 @@ private:
         bool stale = false;
     };
 
-    WaylandLayerShell& m_shell;
+    // Null once the connection has gone (it frees this one's objects first): a surface that
+    // outlives it does nothing more.
+    QPointer<WaylandLayerShell> m_shell;
     Layer m_layer;
     QByteArray m_role;
     wl_surface* m_surface = nullptr;

@@ -8,9 +8,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <ctime>
 
 WaylandRefreshClock::WaylandRefreshClock(WaylandLayerShell& shell)
-    : m_shell(shell)
+    : m_shell(&shell)
     , m_presentationTimes(shell.presentation() != nullptr)
 {
     m_pixel
@@ -40,7 +41,11 @@ WaylandRefreshClock::~WaylandRefreshClock() = default;
 
 qint64 WaylandRefreshClock::nowUs() const
 {
-    return m_shell.nowUs();
+    if (m_shell)
+        return m_shell->nowUs();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 void WaylandRefreshClock::requestRefresh(quint64 count)

@@ -5,6 +5,7 @@
 #include "rules/RefreshClock.h"
 #include "rules/RefreshCount.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <set>
@@ -41,7 +42,9 @@ private:
     void seen(quint64 sequence, qint64 timeUs, qint64 periodNs);
     void stalled();
 
-    WaylandLayerShell& m_shell;
+    // Null once the connection has gone: its pixel is then freed already, and the time is the
+    // steady clock's.
+    QPointer<WaylandLayerShell> m_shell;
     std::unique_ptr<WaylandLayerSurface> m_pixel;
     std::multiset<quint64> m_wanted;
     bool m_presentationTimes;

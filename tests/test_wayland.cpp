@@ -100,6 +100,27 @@ private slots:
         QVERIFY(s_warnings.isEmpty());
     }
 
+    // A surface or a refresh clock kept past its connection (whatever order its owners go in):
+    // the connection freed their objects before it went, and they do nothing more.
+    void aSurfaceOutlivingItsConnectionDoesNothing()
+    {
+        QTemporaryDir runtime;
+        FakeCompositor compositor(runtime.path());
+        std::unique_ptr<WaylandLayerShell> shell = WaylandLayerShell::connect();
+        QVERIFY(shell);
+        std::unique_ptr<RefreshClock> clock = shell->createRefreshClock();
+        std::unique_ptr<LayerSurface> bar = shownSurface(*shell, QStringLiteral("tavrinel-message"));
+        QVERIFY(bar);
+        shell.reset();
+        bar->hide();
+        QVERIFY(!bar->show(QRect(0, 0, 1024, 768), QPoint(280, 360)));
+        bar->prepare(QRect(0, 0, 1024, 768));
+        clock->requestRefresh(1);
+        QVERIFY(clock->nowUs() > 0);
+        bar.reset();
+        clock.reset();
+    }
+
     // The compositor closes the connection over a protocol error while the program is writing:
     // what it said is read, and the log names the object and the error.
     void aProtocolErrorIsNamed()
