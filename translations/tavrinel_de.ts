@@ -654,7 +654,7 @@ Klicken zum Starten, Doppelklick für die Einstellungen</translation>
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation>Standard</translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Apply Changes</source>

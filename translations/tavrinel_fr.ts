@@ -28,18 +28,18 @@
     </message>
     <message>
         <source>Tavrinel Messenger: %1</source>
-        <translation>Tavrinel Messenger : %1</translation>
+        <translation>Tavrinel Messenger : %1</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: %1
 Click to stop, double-click for the settings</source>
-        <translation>Tavrinel Messenger : %1
+        <translation>Tavrinel Messenger : %1
 Cliquer pour arrêter, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: %1
 Click to start, double-click for the settings</source>
-        <translation>Tavrinel Messenger : %1
+        <translation>Tavrinel Messenger : %1
 Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
 </context>
@@ -71,7 +71,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation>Sarcelle</translation>
+        <translation>Bleu sarcelle</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -139,7 +139,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur :</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -147,15 +147,15 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police :</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>St&amp;yle :</translation>
+        <translation>St&amp;yle :</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille :</translation>
     </message>
     <message>
         <source>Custom colour</source>
@@ -178,7 +178,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <name>Messenger</name>
     <message>
         <source>The settings file %1 cannot be read: %2. The default settings are used.</source>
-        <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Les réglages par défaut sont utilisés.</translation>
+        <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Les réglages par défaut sont utilisés.</translation>
     </message>
     <message>
         <source>The settings file %1 stops at line %2, which is missing or not as the program writes it. The settings from that line on are not taken from the file.</source>
@@ -190,7 +190,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1: %2.</source>
-        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>Please enter your autosuggestion</source>
@@ -296,7 +296,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Sentences from a &amp;list:</source>
-        <translation>Phrases d&apos;une &amp;liste :</translation>
+        <translation>Phrases d&apos;une &amp;liste :</translation>
     </message>
     <message>
         <source>in turn</source>
@@ -336,7 +336,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Show on: the screens the bar shows on</source>
-        <translation>Afficher sur : les écrans où la barre apparaît</translation>
+        <translation>Afficher sur : les écrans où la barre apparaît</translation>
     </message>
     <message>
         <source>the primary screen</source>
@@ -364,7 +364,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Show &amp;on:</source>
-        <translation>Affic&amp;her sur :</translation>
+        <translation>Affic&amp;her sur :</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -379,7 +379,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Not used: %1.</source>
-        <translation>Non utilisé : %1.</translation>
+        <translation>Non utilisé : %1.</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
@@ -415,13 +415,13 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Pause when I am away for:</source>
-        <translation>Pause quand je suis absent depuis :</translation>
+        <translation>Pause quand je suis absent depuis :</translation>
     </message>
     <message numerus="yes">
         <source>The last %n day(s):</source>
         <translation>
-            <numerusform>Le %n dernier jour :</numerusform>
-            <numerusform>Les %n derniers jours :</numerusform>
+            <numerusform>Le %n dernier jour :</numerusform>
+            <numerusform>Les %n derniers jours :</numerusform>
         </translation>
     </message>
     <message>
@@ -434,7 +434,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Most shown in these days:</source>
-        <translation>Les plus montrées ces jours-ci :</translation>
+        <translation>Les plus montrées ces jours-ci :</translation>
     </message>
     <message>
         <source>Options</source>
@@ -447,8 +447,8 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message numerus="yes">
         <source>Seen today: %n flash(es)</source>
         <translation>
-            <numerusform>Aujourd&apos;hui : %n apparition vue</numerusform>
-            <numerusform>Aujourd&apos;hui : %n apparitions vues</numerusform>
+            <numerusform>Aujourd&apos;hui : %n apparition vue</numerusform>
+            <numerusform>Aujourd&apos;hui : %n apparitions vues</numerusform>
         </translation>
     </message>
     <message>
@@ -503,23 +503,23 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <name>Preferences</name>
     <message>
         <source>The options could not be saved to %1: %2.</source>
-        <translation>Les options n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
     </message>
     <message>
         <source>Every option is described in the manual page: run &quot;man tavrinel-messenger&quot; in a terminal, or see &quot;Options&quot; in /usr/share/doc/tavrinel-messenger/README.md.</source>
-        <translation>Chaque option est décrite dans la page de manuel : lancez « man tavrinel-messenger » dans un terminal, ou voyez « Options » dans /usr/share/doc/tavrinel-messenger/README.md.</translation>
+        <translation>Chaque option est décrite dans la page de manuel : lancez « man tavrinel-messenger » dans un terminal, ou voyez « Options » dans /usr/share/doc/tavrinel-messenger/README.md.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>
-        <translation>Non enregistré : %1.</translation>
+        <translation>Non enregistré : %1.</translation>
     </message>
     <message>
         <source>The start-at-login entry %1 could not be written: %2.</source>
-        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être écrite : %2.</translation>
+        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être écrite : %2.</translation>
     </message>
     <message>
         <source>The start-at-login entry %1 could not be removed: %2.</source>
-        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être supprimée : %2.</translation>
+        <translation>L&apos;entrée de démarrage à l&apos;ouverture de session %1 n&apos;a pas pu être supprimée : %2.</translation>
     </message>
 </context>
 <context>
@@ -557,14 +557,14 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <name>SeenChart</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>SentenceFeed</name>
     <message>
         <source>The sentences file %1 cannot be used: %2. The sentence of the settings window is flashed until it can.</source>
-        <translation>Le fichier de phrases %1 ne peut pas être utilisé : %2. La phrase de la fenêtre des réglages apparaît en attendant.</translation>
+        <translation>Le fichier de phrases %1 ne peut pas être utilisé : %2. La phrase de la fenêtre des réglages apparaît en attendant.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation>il ne peut pas être lu : %1</translation>
+        <translation>il ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>it is larger than 1 MiB</source>
@@ -725,7 +725,7 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     <message>
         <source>%1: %2</source>
         <comment>a list&apos;s name and what it chooses</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -748,15 +748,15 @@ Cliquer pour démarrer, double-cliquer pour les réglages</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: stopped</source>
-        <translation>Tavrinel Messenger : arrêté</translation>
+        <translation>Tavrinel Messenger : arrêté</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: running</source>
-        <translation>Tavrinel Messenger : en marche</translation>
+        <translation>Tavrinel Messenger : en marche</translation>
     </message>
     <message>
         <source>Tavrinel Messenger: </source>
-        <translation>Tavrinel Messenger : </translation>
+        <translation>Tavrinel Messenger : </translation>
     </message>
     <message>
         <source>Stop</source>

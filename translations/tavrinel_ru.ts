@@ -518,7 +518,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Every option is described in the manual page: run &quot;man tavrinel-messenger&quot; in a terminal, or see &quot;Options&quot; in /usr/share/doc/tavrinel-messenger/README.md.</source>
-        <translation>Все параметры описаны в странице руководства: выполните «man tavrinel-messenger» в терминале или см. «Options» в /usr/share/doc/tavrinel-messenger/README.md.</translation>
+        <translation>Все параметры описаны на странице руководства: выполните «man tavrinel-messenger» в терминале или см. «Options» в /usr/share/doc/tavrinel-messenger/README.md.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>

@@ -261,7 +261,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>a list of days such as mon,tue,wed</source>
-        <translation>形如 mon,tue,wed 的日期列表</translation>
+        <translation>形如 mon,tue,wed 的星期列表</translation>
     </message>
     <message>
         <source>The options file %1 could not be read (%2); the defaults are used.</source>
@@ -336,7 +336,7 @@ Click to start, double-click for the settings</source>
     </message>
     <message>
         <source>Days</source>
-        <translation>日期</translation>
+        <translation>天数</translation>
     </message>
     <message>
         <source>Show on: the screens the bar shows on</source>
