@@ -109,7 +109,7 @@ target_sources(tavrinel_platform PRIVATE platform/KWinActiveOutput.cpp platform/
     platform/WaylandLayerSurface.cpp platform/WaylandLayerSurface.h platform/WaylandOutput.cpp platform/WaylandOutput.h
     platform/WaylandToplevelList.cpp platform/WaylandToplevelList.h platform/WaylandIdle.cpp platform/WaylandIdle.h
     platform/WaylandRefreshClock.cpp platform/WaylandRefreshClock.h
-    platform/WaylandSeat.cpp platform/WaylandSeat.h)
+    platform/WaylandSeat.cpp platform/WaylandSeat.h platform/WaylandShmBuffers.cpp platform/WaylandShmBuffers.h)
 # The user's cursor theme for the pointer over the badge (libwayland-cursor, of the same package).
 target_link_libraries(tavrinel_platform PRIVATE tavrinel_wayland_protocols PkgConfig::WAYLAND_CURSOR)
 target_compile_definitions(tavrinel_platform PUBLIC TAVRINEL_HAVE_WAYLAND)

@@ -9,10 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <presentation-time-client.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 struct WaylandLayerSurface::Listeners {
@@ -40,10 +37,6 @@ struct WaylandLayerSurface::Listeners {
 
     static constexpr wl_callback_listener placed = {
         [](void* data, wl_callback*, uint32_t) { of(data).placed(); },
-    };
-
-    static constexpr wl_buffer_listener buffer = {
-        [](void* data, wl_buffer* buffer) { of(data).bufferReleased(buffer); },
     };
 };
 
@@ -81,10 +74,7 @@ void WaylandLayerSurface::releaseAll()
 {
     // After a loss the requests are not sent, but the objects are freed all the same.
     releaseSurface();
-    for (const Buffer& b : m_buffers)
-        wl_buffer_destroy(b.buffer);
     m_buffers.clear();
-    m_buffer = nullptr;
     // The next compositor's stamps may be of another clock.
     m_callbackTimes = {};
 }
@@ -135,8 +125,7 @@ void WaylandLayerSurface::releaseSurface()
     if (m_surface)
         wl_surface_destroy(m_surface);
     // The compositor holds no buffer of a surface that is gone.
-    for (Buffer& b : m_buffers)
-        b.busy = false;
+    m_buffers.allReleased();
     m_layerSurface = nullptr;
     m_surface = nullptr;
     m_configured = m_shown = false;
@@ -194,9 +183,7 @@ void WaylandLayerSurface::setContents(const QImage& image)
     m_contentsKey = image.cacheKey();
     const QSize oldSize = m_image.size();
     m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (Buffer& b : m_buffers)
-        b.stale = true;
-    m_buffer = nullptr;
+    m_buffers.makeStale();
     if (m_layerSurface && !m_shown && oldSize != m_image.size())
         sendState();
 }
@@ -221,45 +208,6 @@ void WaylandLayerSurface::applyInputRegion()
     wl_region_destroy(region);
 }
 
-wl_buffer* WaylandLayerSurface::currentBuffer()
-{
-    if (m_buffer)
-        return m_buffer;
-    // Stale buffers the compositor no longer holds go; one it holds goes when it lets go.
-    m_buffers.erase(std::remove_if(m_buffers.begin(), m_buffers.end(),
-                        [](const Buffer& b) {
-                            if (b.stale && !b.busy)
-                                wl_buffer_destroy(b.buffer);
-                            return b.stale && !b.busy;
-                        }),
-        m_buffers.end());
-    if (m_image.isNull())
-        return nullptr;
-    const int stride = static_cast<int>(m_image.bytesPerLine());
-    const int bytes = stride * m_image.height();
-    const int fd = memfd_create("tavrinel-surface", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0)
-        return nullptr;
-    void* memory = ftruncate(fd, bytes) == 0
-        ? mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-        : MAP_FAILED;
-    if (memory == MAP_FAILED) {
-        close(fd);
-        return nullptr;
-    }
-    std::memcpy(memory, m_image.constBits(), static_cast<size_t>(bytes));
-    munmap(memory, static_cast<size_t>(bytes));
-    // Sealed, so the compositor can trust the size.
-    fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-    wl_shm_pool* pool = wl_shm_create_pool(m_shell->shm(), fd, bytes);
-    m_buffer = wl_shm_pool_create_buffer(pool, 0, m_image.width(), m_image.height(), stride, WL_SHM_FORMAT_ARGB8888);
-    wl_shm_pool_destroy(pool);
-    close(fd);
-    wl_buffer_add_listener(m_buffer, &Listeners::buffer, this);
-    m_buffers.push_back({m_buffer, false, false});
-    return m_buffer;
-}
-
 void WaylandLayerSurface::askPlacement()
 {
     m_askedWhenPlacing = m_position;
@@ -276,13 +224,6 @@ void WaylandLayerSurface::placed()
         askPlacement();
         m_shell->flush();
     }
-}
-
-void WaylandLayerSurface::bufferReleased(wl_buffer* buffer)
-{
-    for (Buffer& b : m_buffers)
-        if (b.buffer == buffer)
-            b.busy = false;
 }
 
 const WaylandOutput* WaylandLayerSurface::output() const
@@ -317,7 +258,7 @@ bool WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
         qCWarning(lcFlash) << "The compositor did not make a place for" << m_role << "on its output";
         return false;
     }
-    wl_buffer* buffer = currentBuffer();
+    wl_buffer* buffer = m_buffers.take(m_shell->shm(), m_image);
     if (!buffer) {
         qCWarning(lcFlash) << "No memory for the picture of" << m_role << ":" << std::strerror(errno);
         return false;
@@ -326,9 +267,6 @@ bool WaylandLayerSurface::show(const QRect& screenArea, QPoint topLeft)
     wl_surface_set_buffer_scale(m_surface, std::max(1, qRound(m_image.devicePixelRatio())));
     wl_surface_attach(m_surface, buffer, 0, 0);
     wl_surface_damage_buffer(m_surface, 0, 0, m_image.width(), m_image.height());
-    for (Buffer& b : m_buffers)
-        if (b.buffer == buffer)
-            b.busy = true;
     wl_surface_commit(m_surface);
     qCDebug(lcFlash) << "shown" << m_role << m_position << m_shell->nowUs();
     m_shown = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LayerShell.h"
+#include "WaylandShmBuffers.h"
 #include "rules/FrameTiming.h"
 
 #include <QByteArray>
@@ -63,7 +64,6 @@ private:
     void refreshPresented(quint64 sequence, qint64 timeUs, qint64 periodNs);
     void refreshMissed();
     void frameDone(quint32 stampMs);
-    void bufferReleased(wl_buffer* buffer);
     void placed();
 
     void create(const WaylandOutput* output);
@@ -72,15 +72,8 @@ private:
     void dropRequests();
     void sendState();
     bool waitUntilConfigured();
-    wl_buffer* currentBuffer();
     void applyInputRegion();
     void askPlacement();
-
-    struct Buffer {
-        wl_buffer* buffer = nullptr;
-        bool busy = false;
-        bool stale = false;
-    };
 
     // Null once the connection has gone (it frees this one's objects first): a surface that
     // outlives it does nothing more.
@@ -93,8 +86,7 @@ private:
     QImage m_image;
     qint64 m_contentsKey = 0;
     QRegion m_inputRegion;
-    std::vector<Buffer> m_buffers;
-    wl_buffer* m_buffer = nullptr;
+    WaylandShmBuffers m_buffers;
     struct wp_presentation_feedback* m_feedback = nullptr;
     wl_callback* m_frame = nullptr;
     FrameTiming::FrameCallbackTimes m_callbackTimes;
