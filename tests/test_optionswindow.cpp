@@ -436,10 +436,12 @@ private slots:
             days.last().count = most;
             chart.setDays(days);
             const QImage image = chart.grab().toImage();
-            QDir().mkpath(QStringLiteral("seen-chart"));
-            const QString picture = QStringLiteral("seen-chart/most-%1.png").arg(most);
+            // Beside the test program, wherever it is run from.
+            const QDir pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/seen-chart"));
+            QVERIFY(pictures.mkpath(QStringLiteral(".")));
+            const QString picture = pictures.filePath(QStringLiteral("most-%1.png").arg(most));
             QVERIFY(image.save(picture));
-            qInfo("the chart with up to %d a day: %s", most, qPrintable(QDir::current().absoluteFilePath(picture)));
+            qInfo("the chart with up to %d a day: %s", most, qPrintable(picture));
             const QColor ground = chart.palette().color(QPalette::Window);
             const double slot = static_cast<double>(image.width()) / static_cast<double>(days.size());
             const auto inked = [&image, ground](int x) {
