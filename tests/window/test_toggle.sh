@@ -43,14 +43,16 @@ read -r inked lo hi <"$work/caption.txt"
 [ "$lo" -gt 15 ] && [ "$hi" -lt 50 ] || fail "the caption runs from column $lo to $hi, cut by the outline (15..50)"
 
 # The tick goes on at its own pace: a first flash late from a slow first show (a busy machine under
-# the sanitizers: 105 ms) shortens only the first gap.
+# the sanitizers: 105 ms) shortens only the first gap, and a flash held back by a busy machine is
+# followed by one on the ticks' times again: each later flash is on the grid of ticks 3640 ms apart
+# from the second, at most 100 ms early or 260 ms late.
 wait_for 40 lines_at_least "$work/map.log" '^map ' 4 || fail "fewer than four flashes: $(cat "$work/map.log")"
 gaps=$(awk '/^map /{ if (last) printf "%.0f ", $3 - last; last = $3 }' "$work/map.log")
-read -r first_gap later_gaps <<<"$gaps"
+read -r first_gap _ <<<"$gaps"
 [ "$first_gap" -ge 3000 ] && [ "$first_gap" -le 3900 ] || fail "flashes $gaps ms apart, wanted 3640"
-for gap in $later_gaps; do
-    [ "$gap" -ge 3540 ] && [ "$gap" -le 3900 ] || fail "flashes $gaps ms apart, wanted 3640"
-done
+awk '/^map /{ t[n++] = $3 } END { for (i = 2; i < n; i++) { off = t[i] - t[1] - (i - 1) * 3640;
+        if (off < -100 || off > 260) exit 1 } }' "$work/map.log" ||
+    fail "flashes $gaps ms apart: off the ticks' pace of 3640"
 
 # A click on the badge stops the messenger.
 xdotool mousemove $((133 + 32)) $((385 + 47)) click 1
